@@ -1,0 +1,20 @@
+// The memory that the launcher shares with every program. Only platform/, launcher/ and tests look here.
+#pragma once
+
+#include "platform/drive_table.h"
+#include "platform/ports.h"
+#include "platform/video.h"
+
+namespace machine {
+
+// Plain data only. One program runs at a time, and the launcher touches this only while that program waits
+// for a reply, so nothing is locked.
+struct SharedState {
+    Screen screen;
+    DriveTable drives;
+    PortTable ports;
+};
+
+SharedState& shared();
+
+}  // namespace machine
