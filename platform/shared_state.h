@@ -15,6 +15,8 @@ struct SharedState {
     PortTable ports;
 };
 
+// A process that has adopted no memory has a blank state of its own.
 SharedState& shared();
+void adoptShared(SharedState* state);
 
 }  // namespace machine
