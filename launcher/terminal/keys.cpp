@@ -1,0 +1,19 @@
+#include "launcher/keys.h"
+
+#include "launcher/terminal/keymap.h"
+
+namespace launcher {
+
+std::optional<std::vector<machine::InputEvent>> KeyPresser::press(std::string_view name) {
+    const auto stroke = parseKeystroke(name);
+    if (!stroke) return std::nullopt;
+    auto events = pressAndRelease(*stroke, locks_);
+    if (events.empty()) return std::nullopt;
+    return events;
+}
+
+std::string keyName(const machine::InputEvent& event) {
+    return keystrokeName(keystrokeOf(event));
+}
+
+}  // namespace launcher
