@@ -1,0 +1,18 @@
+// Field histories, the clipboard, and changes of case of a word.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "speech/FRASI.h"
+
+// DATI\<nome>.DAT, a line file of up to twenty values, the oldest first.
+std::string FileStorico(std::string_view nome);
+void AggiungiAStorico(std::string_view file, std::string_view testo);
+void CopiaNegliAppunti(std::string_view testo);
+
+std::string MaiuscoleIniziali(std::string_view testo);
+// Without a conversion the user is asked for one. Nothing for an empty text, or after Esc.
+std::optional<std::string> TrasformaParola(std::string_view testo, std::string_view sostantivo,
+                                           std::optional<Conversione> conversione = {});

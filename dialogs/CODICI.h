@@ -1,0 +1,37 @@
+// The entry codes with which one program asks another for a job.
+#pragma once
+
+namespace CodiceServizi {
+constexpr int Appunti = 13, TabellaCaratteri = 15, Guida = 18;
+constexpr int SceltaCarattere = 111, Data = 131, Assistenza = 151, Porte = 155, LineaModem = 156;
+constexpr int GuidaContesto = 161, GuidaVoce = 162, Orologio = 702, Avviso = 703;
+constexpr int AnnuncioCampo = 1000, AnnuncioMenu = 1001, CampoNumerico = 1007, Richiesta = 2000;
+}  // namespace CodiceServizi
+
+namespace CodiceMenu {
+constexpr int NuovaSessione = 1000, CercaProgramma = 10000;
+}
+
+namespace CodiceGestioneFile {
+constexpr int Normale = 5, SuFileDato = 30;
+}
+
+namespace CodiceComandi {
+constexpr int MenuProgrammi = 12, Ricerca = 500;
+}
+
+namespace CodiceArchivi {
+constexpr int Apertura = 4, Ripresa = 407;
+}
+
+namespace CodiceCalcolo {
+constexpr int Menu = 6, Espressione = 601;
+}
+
+namespace CodiceLettore {
+constexpr int Apertura = 3, LetturaFile = 327, Memo = 400;
+}
+
+namespace CodiceServiziTesto {
+constexpr int Parola = 1003;
+}

@@ -1,0 +1,15 @@
+// Showing a whole text and reading it aloud.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/VOCEMENU.h"
+#include "speech/VOCI.h"
+
+// With the navigator's keys. In a nested reader any other key ends the reading.
+void LeggiFile(std::string_view nome, Voce voce = Voce::Corrente, bool annidato = false);
+// Line after line, until a key is pressed.
+void LeggiRighe(const std::vector<std::string>& righe, TipoElenco tipo = TipoElenco::Normale);
+void PreparaSchermoLettura();

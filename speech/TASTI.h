@@ -1,0 +1,82 @@
+// The key reader: raw keys, their translation into key codes, the global hot keys, and the three signals.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "speech/CODTASTI.h"
+#include "speech/GUARDIA.h"
+
+// A key as it came from the keyboard, with the shift state of the moment it was pressed.
+using TastoGrezzo = machine::InputEvent;
+
+// Neither waits. LeggiTasto serves the keys that were put back first.
+std::optional<TastoGrezzo> LeggiTastoGrezzo();
+std::optional<TastoGrezzo> LeggiTasto();
+// Sleeps until a key comes or the time is over. It always looks at least once.
+std::optional<TastoGrezzo> AttendiTasto(double secondi);
+void RimettiTasto(const TastoGrezzo& tasto);
+// Hands the keys that were put back to the machine, so that the next program reads them.
+void RestituisciTasti();
+void SvuotaTastiera();
+bool TastoEsc(const TastoGrezzo& tasto);
+
+// The two-byte form of recorded keystrokes: a character and 0, or 0 and a scan code.
+TastoGrezzo TastoDaSequenza(std::string_view sequenza);
+// The keystroke that InterpretaTasto translates into that key.
+std::string SequenzaDelTasto(const TastoPremuto& tasto);
+
+enum class TastiComando { Nessuno, Tutti, SenzaVelocita };
+// Waits for a key, serving meanwhile the alarm, the time signal, the idle hook and the hot keys.
+TastoPremuto InterpretaTasto(TastiComando comandi = TastiComando::Tutti);
+// Translates a key already read, and never waits; a key without a meaning is Tasto::Nessuno.
+TastoPremuto InterpretaTasto(const TastoGrezzo& tasto, TastiComando comandi = TastiComando::Tutti);
+// Acts as if the key had been pressed: one chosen from a list, or replayed.
+TastoPremuto InterpretaTasto(const TastoPremuto& tasto, TastiComando comandi = TastiComando::Tutti);
+
+// The modifiers as they were at the last key translated, with the locks as they are now.
+machine::ShiftState StatoTastiShift();
+bool TastoShiftPremuto(machine::ShiftState tasti);
+void ImpostaTastiIsolati(bool spenti);
+
+// A negative code blocks that hot key, a positive one releases it.
+void BloccaComando(CodiceTasto codice);
+class ComandoBloccato : Guardia {
+public:
+    explicit ComandoBloccato(CodiceTasto codice) : codice_(codice) { BloccaComando(-codice_); }
+    ~ComandoBloccato() { BloccaComando(codice_); }
+
+private:
+    CodiceTasto codice_;
+};
+
+// The key that a specification of a key list stands for. With `senzaMaiuscolo` Shift+Fn gives Fn, text
+// "Maius".
+TastoPremuto DecodificaTasto(std::string_view specifica, bool senzaMaiuscolo);
+int ValoreTasto(std::string_view testo);
+
+// The context names the help that Ctrl+F1 and Shift+F1 ask for.
+void ImpostaContesto(std::string_view nome);
+enum class Pila { Salva, Ripristina };
+void PilaContesto(Pila operazione);
+class ContestoTemporaneo : Guardia {
+public:
+    explicit ContestoTemporaneo(std::string_view nome) {
+        PilaContesto(Pila::Salva);
+        ImpostaContesto(nome);
+    }
+    ~ContestoTemporaneo() { PilaContesto(Pila::Ripristina); }
+};
+
+// Lets the user choose a character through the services program, starting from the given one.
+std::optional<char> ValoreServizi(std::string_view carattere);
+
+// Flushes the keyboard, and beeps when sound effects are on.
+void SegnaleErrore();
+void SegnaleConferma();
+void SegnaleFineElenco();
+// A tone, when sound effects are on.
+void EffettoSonoro(int hertz, double battiti = 1);
+void CommutaEffettiSonori();
