@@ -21,8 +21,11 @@ struct DriveTable {
         bool readOnly;
         bool formatted;
         bool changed;
+        bool seen;  // a program has looked at the disk since it was inserted
         std::uint32_t insertions;
         std::int64_t capacity;
+        std::int64_t used;       // of a disk with a capacity; negative until it is counted
+        std::uint64_t identity;  // of the host folder when last seen; 0 when it was missing
         std::array<char, 4096> hostFolder;
         std::array<char, 1024> currentFolder;
     };
@@ -34,6 +37,9 @@ struct DriveTable {
     void eject(char drive);
     // Back to C:\ and to the root of every drive, as after a cold start.
     void resetFolders();
+
+    // For a letter of either case; null for any other character.
+    Slot* find(char drive);
 };
 
 }  // namespace machine

@@ -1,0 +1,94 @@
+#include "platform/aliases.h"
+
+#include <algorithm>
+
+#include "platform/codepage.h"
+#include "platform/dos_path.h"
+
+namespace machine::storage {
+namespace {
+
+constexpr std::string_view digits = "0123456789";
+
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c < 128; });
+}
+
+std::string inCodePage(std::string_view hostName) {
+    return isAscii(hostName) ? std::string(hostName) : codepage::fromUtf8(hostName);
+}
+
+bool isLetterOrDigit(char c) {
+    constexpr char firstAccented = 0x80, lastAccented = 0x9A;
+    return (c >= '0' && c <= '9') || (capital(c) >= 'A' && capital(c) <= 'Z') ||
+           (c >= firstAccented && c <= lastAccented);
+}
+
+std::string firstLetters(std::string_view hostText, std::size_t count) {
+    std::string letters;
+    for (const char c : inCodePage(hostText))
+        if (letters.size() < count && isLetterOrDigit(c)) letters += capital(c);
+    return letters;
+}
+
+struct Number {
+    std::uint64_t value;
+    std::size_t width;
+};
+
+// The last number in the stem is added to the hash of the rest, so that the members of a series
+// ("Capitolo 1", "Capitolo 2") never clash and are listed in their order.
+Number firstNumber(std::string_view hostName, std::string_view stem) {
+    const std::size_t end = stem.find_last_of(digits) + 1;
+    const std::size_t start = end == 0 ? 0 : stem.find_last_not_of(digits, end - 1) + 1;
+    std::uint64_t member = 0;
+    for (const char c : stem.substr(start, end - start)) member = (member * 10 + (c - '0')) % 100'000;
+    const std::uint64_t series = stableHash(hostName.substr(end), stableHash(hostName.substr(0, start)));
+    return {series % 100'000 + member, end - start >= 5 ? 5u : 4u};
+}
+
+std::string alias(std::string_view hostName, int attempt) {
+    const std::size_t dot = hostName.rfind('.');
+    const bool hasExtension = dot != hostName.npos && dot > 0;
+    const std::string_view stem = hasExtension ? hostName.substr(0, dot) : hostName;
+    auto [value, width] = attempt == 0 ? firstNumber(hostName, stem)
+                                       : Number{stableHash(hostName, attempt), attempt < 4 ? 5u : 7u};
+
+    std::string name = firstLetters(stem, stemLength - width);
+    const std::size_t letters = name.size();
+    name.resize(letters + width);
+    for (; width > 0; value /= 10) name[letters + --width] = digits[value % 10];
+    if (!hasExtension) return name;
+    const std::string extension = firstLetters(hostName.substr(dot + 1), extensionLength);
+    return extension.empty() ? name : name + '.' + extension;
+}
+
+}  // namespace
+
+std::uint64_t stableHash(std::string_view bytes, std::uint64_t seed) {
+    // FNV-1a, with the high half folded into the weaker low one.
+    std::uint64_t hash = 0xCBF29CE484222325 + seed * 0x9E3779B97F4A7C15;
+    for (const char c : bytes) hash = (hash ^ c) * 0x100000001B3;
+    return hash ^ (hash >> 32);
+}
+
+std::string fittingName(std::string_view hostName) {
+    std::string name = inCodePage(hostName);
+    const std::size_t dot = std::min(name.find('.'), name.size());
+    if (dot == 0 || dot > stemLength || name.size() == dot + 1 || name.size() > dot + 1 + extensionLength)
+        return {};
+    if (!isAscii(hostName) && codepage::toUtf8(name) != hostName) return {};
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i != dot && !isNameCharacter(name[i])) return {};
+        name[i] = capital(name[i]);
+    }
+    return isNullDevice(name) ? std::string() : name;
+}
+
+std::string dosNameFor(std::string_view hostName, int attempt) {
+    std::string name = fittingName(hostName);
+    if (name.empty()) return alias(hostName, attempt);
+    return attempt == 0 ? name : alias(hostName, attempt - 1);
+}
+
+}  // namespace machine::storage

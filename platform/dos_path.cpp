@@ -1,0 +1,158 @@
+#include "platform/dos_path.h"
+
+#include <algorithm>
+
+#include "platform/drives.h"
+#include "platform/shared_state.h"
+
+namespace machine::storage {
+namespace {
+
+constexpr std::size_t longestPath = sizeof(DriveTable::Slot::currentFolder) - 1;
+
+struct NameParts {
+    std::string_view stem;
+    std::string_view extension;
+};
+
+NameParts split(std::string_view name) {
+    const auto dot = name.find('.');
+    if (dot == name.npos) return {name, {}};
+    return {name.substr(0, dot), name.substr(dot + 1)};
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
+bool appendField(std::string& name, std::string_view field, std::size_t width) {
+    const std::size_t end = name.size() + width;
+    for (const char c : field) {
+        if (c == '*')
+            name.resize(end, '?');
+        else if (c != '?' && !isNameCharacter(c))
+            return false;
+        else if (name.size() < end)
+            name += capital(c);
+    }
+    return true;
+}
+
+// Empty when the text is no name.
+std::string normalName(std::string_view text) {
+    const auto [stem, extension] = split(text);
+    std::string name;
+    if (!appendField(name, trimmed(stem), stemLength) || name.empty()) return {};
+    if (trimmed(extension).empty()) return name;
+    name += '.';
+    return appendField(name, trimmed(extension), extensionLength) ? name : std::string();
+}
+
+bool fieldMatches(std::string_view pattern, std::string_view field) {
+    if (field.size() > pattern.size()) return false;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] != '?' && (i >= field.size() || pattern[i] != field[i])) return false;
+    return true;
+}
+
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+DosPath pathOf(char drive, std::string_view inner) {
+    const auto cut = inner.rfind('\\');
+    if (cut == inner.npos) return {drive, {}, std::string(inner)};
+    return {drive, std::string(inner.substr(0, cut)), std::string(inner.substr(cut + 1))};
+}
+
+}  // namespace
+
+bool isNameCharacter(char c) {
+    switch (c) {
+        case '"':
+        case '*':
+        case '+':
+        case ',':
+        case '.':
+        case '/':
+        case ':':
+        case ';':
+        case '<':
+        case '=':
+        case '>':
+        case '?':
+        case '[':
+        case '\\':
+        case ']':
+        case '|':
+        case 127:
+        case 255: return false;
+        default: return c > ' ';
+    }
+}
+
+bool isNullDevice(std::string_view name) {
+    return name == "NUL" || name.starts_with("NUL.");
+}
+
+bool hasWildcards(std::string_view name) {
+    return name.find('?') != name.npos;
+}
+
+bool matches(std::string_view pattern, std::string_view name) {
+    const NameParts wanted = split(pattern);
+    const NameParts given = name.starts_with('.') ? NameParts{name, {}} : split(name);
+    return fieldMatches(wanted.stem, given.stem) && fieldMatches(wanted.extension, given.extension);
+}
+
+std::string DosPath::inner() const {
+    return folder.empty() ? name : folder + '\\' + name;
+}
+
+DosPath DosPath::parent() const {
+    return pathOf(drive, folder);
+}
+
+Result<DosPath> parsePath(std::string_view text) {
+    text = trimmed(text.substr(0, text.find('\0')));
+    if (text.empty() || text.size() > longestPath) return DosError::pathNotFound;
+    const bool folderOnly = isSeparator(text.back()) || text.back() == ':';
+    char drive = drives::current();
+    if (text.size() >= 2 && text[1] == ':') {
+        drive = capital(text[0]);
+        text.remove_prefix(2);
+    }
+    if (drives::kind(drive) == drives::Kind::absent) return DosError::pathNotFound;
+
+    std::string inner;
+    if (text.empty() || !isSeparator(text[0])) inner = shared().drives.find(drive)->currentFolder.data();
+    while (!text.empty()) {
+        const std::size_t length = std::ranges::find_if(text, isSeparator) - text.begin();
+        const std::string_view part = text.substr(0, length);
+        text.remove_prefix(std::min(length + 1, text.size()));
+        if (part.empty() || part == ".") continue;
+        if (hasWildcards(inner)) return DosError::pathNotFound;
+        if (part == "..") {
+            if (inner.empty()) return DosError::pathNotFound;
+            inner = pathOf(drive, inner).folder;
+            continue;
+        }
+        const std::string name = normalName(part);
+        if (name.empty()) return text.empty() ? DosError::fileNotFound : DosError::pathNotFound;
+        if (!inner.empty()) inner += '\\';
+        inner += name;
+    }
+    if (inner.size() > longestPath) return DosError::pathNotFound;
+    DosPath path = pathOf(drive, inner);
+    path.folderOnly = folderOnly;
+    return path;
+}
+
+void setCurrentFolder(char drive, std::string_view folder) {
+    auto& stored = shared().drives.find(drive)->currentFolder;
+    stored[folder.size() <= longestPath ? folder.copy(stored.data(), longestPath) : 0] = '\0';
+}
+
+}  // namespace machine::storage

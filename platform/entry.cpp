@@ -1,0 +1,125 @@
+#include "platform/entry.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <unordered_map>
+
+#include "platform/codepage.h"
+
+namespace machine::storage {
+namespace {
+
+constexpr int folderFlags = O_PATH | O_DIRECTORY;
+constexpr std::size_t mostShortcuts = 64;
+
+// The host paths of the folders last used, by volume and DOS path, to open them in one step.
+struct Shortcut {
+    std::string hostPath;
+    unsigned readings;
+};
+std::unordered_map<std::string, Shortcut> shortcuts;
+
+DosError descend(Folder& folder, const std::string& dosName) {
+    Status status;
+    const auto hostName = lookUp(folder, dosName, status);
+    if (!hostName) return hostName.error();
+    if (!S_ISDIR(status.st_mode)) return DosError::pathNotFound;
+    folder.handle = openBeneath(folder.descriptor(), *hostName, folderFlags);
+    if (!folder.handle) return lastError(folder.volume.drive, Access::reading);
+    folder.path = joinHost(folder.path, *hostName);
+    return DosError::none;
+}
+
+}  // namespace
+
+Result<Folder> openFolder(char drive, const std::string& dosFolder) {
+    auto volume = Volume::open(drive);
+    if (!volume) return volume.error();
+    Folder folder{std::move(*volume)};
+    if (dosFolder.empty()) return folder;
+
+    const std::string key = folder.absolutePath() + dosFolder;
+    if (const auto known = shortcuts.find(key);
+        known != shortcuts.end() && known->second.readings == readingsSoFar()) {
+        folder.handle = openBeneath(folder.descriptor(), known->second.hostPath, folderFlags);
+        if (folder.handle) {
+            folder.path = known->second.hostPath;
+            return folder;
+        }
+    }
+    for (std::size_t start = 0, end = 0; end != dosFolder.npos; start = end + 1) {
+        end = dosFolder.find('\\', start);
+        const DosError error = descend(folder, dosFolder.substr(start, end - start));
+        if (error != DosError::none) return error == DosError::fileNotFound ? DosError::pathNotFound : error;
+    }
+    if (shortcuts.size() >= mostShortcuts) shortcuts.clear();
+    shortcuts[key] = {folder.path, readingsSoFar()};
+    return folder;
+}
+
+Result<Entry> locate(const DosPath& path) {
+    auto folder = openFolder(path.drive, path.folder);
+    if (!folder) return folder.error();
+    if (hasWildcards(path.name)) return DosError::fileNotFound;
+    Entry entry{path, std::move(*folder)};
+    if (entry.isRoot()) {
+        entry.hostName = ".";
+        if (fstat(entry.folder.descriptor(), &entry.status) != 0) return entry.lastError(Access::reading);
+    } else if (!entry.isDevice()) {
+        auto hostName = lookUp(entry.folder, path.name, entry.status);
+        if (!hostName && hostName.error() != DosError::fileNotFound) return hostName.error();
+        entry.hostName = std::move(*hostName);
+    }
+    if (path.folderOnly && entry.exists() && !entry.isFolder()) return DosError::pathNotFound;
+    return entry;
+}
+
+Result<Entry> locate(std::string_view path) {
+    const auto parsed = parsePath(path);
+    if (!parsed) return parsed.error();
+    return locate(*parsed);
+}
+
+Result<Entry> locateNew(std::string_view path) {
+    auto entry = locate(path);
+    if (entry.error() == DosError::fileNotFound) return DosError::pathNotFound;
+    return entry;
+}
+
+std::optional<Content> contentOf(const Folder& folder, const std::string& hostName, const Status& status) {
+    Content content{joinHost(folder.path, hostName), status};
+    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) return content;
+    const auto target = followLink(folder.volume.root.get(), content.path, content.status);
+    if (!target) return std::nullopt;
+    content.path = *target;
+    return content;
+}
+
+std::optional<Content> contentOf(const Entry& entry) {
+    return entry.exists() ? contentOf(entry.folder, entry.hostName, entry.status) : std::nullopt;
+}
+
+std::string inheritedName(const Entry& entry, std::string_view namesake) {
+    const auto path = parsePath(namesake);
+    if (!path || path->name != entry.path.name) return {};
+    return locate(*path)->hostName;
+}
+
+DosError makeEntry(const Entry& entry, const std::string& inherited,
+                   const std::function<bool(const std::string&)>& make) {
+    if (const DosError error = entry.checkWritable(); error != DosError::none) return error;
+    FolderChange change(entry.folder);
+    std::string hostName = inherited;
+    if (hostName.empty() || !make(hostName)) {
+        if (!hostName.empty() && errno != EEXIST && errno != EINVAL && errno != EILSEQ &&
+            errno != ENAMETOOLONG)
+            return entry.lastError(Access::writing);
+        hostName = codepage::toUtf8(entry.path.name);
+        if (!make(hostName)) return entry.lastError(Access::writing);
+    }
+    change.added(entry.path.name, hostName);
+    return DosError::none;
+}
+
+}  // namespace machine::storage

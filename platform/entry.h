@@ -1,0 +1,55 @@
+// From a DOS path to the host entry that it names, or to the place where one would be made.
+// Private to the drives.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_path.h"
+#include "platform/files.h"
+#include "platform/folder_index.h"
+
+namespace machine::storage {
+
+struct Entry {
+    DosPath path;
+    Folder folder;
+    std::string hostName;  // empty when nothing has the name; "." for a root
+    Status status{};       // of a link itself
+
+    bool exists() const { return !hostName.empty(); }
+    bool isRoot() const { return path.name.empty(); }
+    bool isDevice() const { return isNullDevice(path.name); }
+    bool isFile() const { return exists() && S_ISREG(status.st_mode); }
+    bool isFolder() const { return exists() && S_ISDIR(status.st_mode); }
+    bool isLink() const { return exists() && S_ISLNK(status.st_mode); }
+
+    DosError checkWritable() const { return folder.volume.checkWritable(); }
+    DosError lastError(Access access) const { return storage::lastError(path.drive, access); }
+};
+
+Result<Folder> openFolder(char drive, const std::string& dosFolder);
+// Succeeds whenever the folder exists. Wildcards are fileNotFound.
+Result<Entry> locate(const DosPath& path);
+Result<Entry> locate(std::string_view path);
+// The same for a name that is about to be given: one that cannot be is pathNotFound.
+Result<Entry> locateNew(std::string_view path);
+
+// What stands behind an entry that can be listed: the entry itself, or the file that its link leads to.
+struct Content {
+    std::string path;  // on the host, from the volume's root
+    Status status;
+};
+std::optional<Content> contentOf(const Folder& folder, const std::string& hostName, const Status& status);
+std::optional<Content> contentOf(const Entry& entry);
+
+// The host name of `namesake` when its DOS name is the entry's, else empty.
+std::string inheritedName(const Entry& entry, std::string_view namesake);
+// Makes the entry by calling `make` with a host name: the inherited one, or the DOS name when there is none
+// or the host refuses it. `make` returns false and sets errno on failure.
+DosError makeEntry(const Entry& entry, const std::string& inherited,
+                   const std::function<bool(const std::string&)>& make);
+
+}  // namespace machine::storage

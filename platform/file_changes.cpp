@@ -1,0 +1,171 @@
+// The calls of files.h that change folders.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/aliases.h"
+#include "platform/entry.h"
+#include "platform/metadata.h"
+
+namespace machine::files {
+
+using namespace storage;
+
+namespace {
+
+// An entry that exists, is no root and lies on a disk that can be written.
+Result<Entry> locateForChange(std::string_view path) {
+    auto entry = locate(path);
+    if (!entry) return entry;
+    if (entry->isRoot() || entry->isDevice()) return DosError::accessDenied;
+    if (!entry->exists()) return DosError::fileNotFound;
+    if (const DosError error = entry->checkWritable(); error != DosError::none) return error;
+    if (!entry->isFile() && !entry->isFolder() && !entry->isLink()) return DosError::accessDenied;
+    return entry;
+}
+
+DosError criticalAsNotFound(DosError error) {
+    return error == DosError::critical ? DosError::fileNotFound : error;
+}
+
+DosError unlinkEntry(const Entry& entry) {
+    FolderChange change(entry.folder);
+    if (unlinkat(entry.folder.descriptor(), entry.hostName.c_str(), entry.isFolder() ? AT_REMOVEDIR : 0) != 0)
+        return entry.lastError(Access::writing);
+    change.removed(entry.path.name);
+    if (entry.isFile()) addUsage(*entry.folder.volume.slot, -entry.status.st_size);
+    return DosError::none;
+}
+
+Handle openForAttributes(const Entry& entry) {
+    return openBeneath(entry.folder.descriptor(), entry.hostName, O_RDONLY);
+}
+
+void keepCurrentFolder(const Entry& from, const std::string& newPath) {
+    const std::string current = from.folder.volume.slot->currentFolder.data();
+    const std::string oldPath = from.path.inner();
+    if ((current + '\\').starts_with(oldPath + '\\'))
+        setCurrentFolder(from.path.drive, newPath + current.substr(oldPath.size()));
+}
+
+DosError move(const Entry& from, const Entry& to) {
+    if (from.path.drive != to.path.drive) return DosError::notSameDrive;
+    if (to.exists() || to.isDevice()) return DosError::accessDenied;
+    // From another folder a relative link would lead elsewhere, or nowhere.
+    if (from.isLink() && from.folder.path != to.folder.path) return DosError::accessDenied;
+    FolderChange source(from.folder);
+    const DosError error =
+        makeEntry(to, from.path.name == to.path.name ? from.hostName : "", [&](const std::string& hostName) {
+            return renameWithoutReplacing(from.folder.descriptor(), from.hostName, to.folder.descriptor(),
+                                          hostName);
+        });
+    if (error != DosError::none) return error;
+    source.removed(from.path.name);
+    keepCurrentFolder(from, to.path.inner());
+    return DosError::none;
+}
+
+// As far as the host allows: the new content matters more than its trimmings.
+void takeOverAttributes(const Entry& work, const Volume& volume, const Content& old) {
+    const Handle handle = openForAttributes(work);
+    fchmod(handle.get(), old.status.st_mode & ACCESSPERMS);
+    storeAttributes(handle.get(), old.status,
+                    attributesOf(joinHost(volume.slot->hostFolder.data(), old.path), old.status));
+}
+
+bool isHostName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name != mediaFile && name.find('/') == name.npos &&
+           name.find('\0') == name.npos;
+}
+
+}  // namespace
+
+DosError remove(std::string_view path) {
+    const auto entry = locateForChange(path);
+    if (!entry) return criticalAsNotFound(entry.error());
+    if (entry->isFolder() || isReadOnly(entry->status)) return DosError::accessDenied;
+    return criticalAsNotFound(unlinkEntry(*entry));
+}
+
+DosError rename(std::string_view from, std::string_view to) {
+    const auto source = locateForChange(from);
+    if (!source) return source.error();
+    const auto target = locateNew(to);
+    return target ? move(*source, *target) : target.error();
+}
+
+DosError replace(std::string_view workFile, std::string_view target) {
+    const auto work = locateForChange(workFile);
+    if (!work) return work.error();
+    const auto old = locateNew(target);
+    if (!old) return old.error();
+    if (!work->isFile()) return DosError::accessDenied;
+    if (!old->exists() || work->path.drive != old->path.drive) return move(*work, *old);
+    const auto content = contentOf(*old);
+    if (!content || old->isFolder() || isReadOnly(content->status)) return DosError::accessDenied;
+    if (content->status.st_dev == work->status.st_dev && content->status.st_ino == work->status.st_ino)
+        return DosError::accessDenied;
+
+    takeOverAttributes(*work, old->folder.volume, *content);
+    FolderChange source(work->folder), destination(old->folder);
+    if (renameat(work->folder.descriptor(), work->hostName.c_str(), old->folder.descriptor(),
+                 old->hostName.c_str()) != 0)
+        return work->lastError(Access::writing);
+    source.removed(work->path.name);
+    destination.added(old->path.name, old->hostName);
+    if (old->isFile()) addUsage(*old->folder.volume.slot, -old->status.st_size);
+    return DosError::none;
+}
+
+DosError setAttributes(std::string_view path, Attributes attributes) {
+    const auto entry = locateForChange(path);
+    if (!entry) return criticalAsNotFound(entry.error());
+    // A link has no attributes of its own to set, and nothing to clear before it is deleted.
+    if (entry->isLink()) return attributes & ~attribute::archive ? DosError::accessDenied : DosError::none;
+    const Handle handle = openForAttributes(*entry);
+    if (handle && storeAttributes(handle.get(), entry->status, attributes)) return DosError::none;
+    return criticalAsNotFound(entry->lastError(Access::writing));
+}
+
+DosError makeFolder(std::string_view path, std::string_view namesake) {
+    const auto entry = locateNew(path);
+    if (!entry) return entry.error();
+    if (entry->exists() || entry->isDevice()) return DosError::accessDenied;
+    return makeEntry(*entry, inheritedName(*entry, namesake), [&](const std::string& hostName) {
+        return mkdirat(entry->folder.descriptor(), hostName.c_str(), ACCESSPERMS) == 0;
+    });
+}
+
+DosError removeFolder(std::string_view path) {
+    const auto entry = locateForChange(path);
+    if (!entry && entry.error() != DosError::fileNotFound) return entry.error();
+    if (!entry->isFolder()) return DosError::pathNotFound;
+    if (entry->path.inner() == entry->folder.volume.slot->currentFolder.data())
+        return DosError::currentFolder;
+    return unlinkEntry(*entry);
+}
+
+DosError setLongName(std::string_view path, std::string_view longName) {
+    const auto entry = locateForChange(path);
+    if (!entry) return entry.error();
+    if (!isHostName(longName)) return DosError::pathNotFound;
+    const std::string hostName(longName);
+    if (hostName == entry->hostName) return DosError::none;
+
+    // An entry that already goes by one of the new name's aliases keeps it.
+    constexpr int likelyAttempts = 8;
+    std::string dosName;
+    for (int attempt = 0; attempt < likelyAttempts; ++attempt)
+        if (dosNameFor(hostName, attempt) == entry->path.name) dosName = entry->path.name;
+
+    FolderChange change(entry->folder);
+    const int folder = entry->folder.descriptor();
+    if (!renameWithoutReplacing(folder, entry->hostName, folder, hostName))
+        return entry->lastError(Access::writing);
+    change.removed(entry->path.name);
+    change.added(dosName, hostName);
+    return DosError::none;
+}
+
+}  // namespace machine::files

@@ -1,0 +1,240 @@
+// An entry's DOS name follows from its host name alone, unless a neighbour holds that name already. Then the
+// newer entry takes a further alias, which is pinned to it in an extended attribute, so that it stays when
+// the neighbour goes. Where nothing can be pinned, it stays at least as long as the program runs.
+#include "platform/folder_index.h"
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <unordered_map>
+
+#include "platform/aliases.h"
+#include "platform/codepage.h"
+
+namespace machine::storage {
+namespace {
+
+constexpr char pinAttribute[] = "user.navro.alias";     // "ALIAS/host name", void once the host renames it
+constexpr char pinsAttribute[] = "user.navro.aliases";  // on a folder: some entry has a pin
+constexpr std::size_t mostIndexes = 4096, smallFolder = 100;
+
+using Names = std::unordered_map<std::string, std::string>;
+
+struct Version {
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{}, changed{};
+
+    bool sameFolder(const Version& other) const { return device == other.device && inode == other.inode; }
+    bool operator==(const Version& other) const {
+        return sameFolder(other) && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec && changed.tv_sec == other.changed.tv_sec &&
+               changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+struct Index {
+    Names hostNames;  // by DOS name
+    Version version;
+    // Somebody else's change may have left the version as it is: it fell in the same tick, or beside ours.
+    bool doubtful = true;
+};
+
+std::unordered_map<std::string, Index> indexes;  // by absolute host path
+Allowance rereading;
+unsigned readings = 0;
+
+Index* knownIndex(const Folder& folder) {
+    const auto found = indexes.find(folder.absolutePath());
+    return found == indexes.end() ? nullptr : &found->second;
+}
+
+Version versionOf(const Folder& folder) {
+    Status status{};
+    fstat(folder.descriptor(), &status);
+    return {status.st_dev, status.st_ino, status.st_mtim, status.st_ctim};
+}
+
+bool withinTick(const timespec& stamp) {
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double tick = stamp.tv_nsec == 0 ? 2.1 : 0.03;  // whole seconds betray a host as coarse as FAT
+    return std::abs(difftime(now.tv_sec, stamp.tv_sec) + (now.tv_nsec - stamp.tv_nsec) / 1e9) < tick;
+}
+
+bool statusOf(const Folder& folder, const std::string& hostName, Status& status) {
+    return fstatat(folder.descriptor(), hostName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool hasPins(const Folder& folder) {
+    return getxattr(folder.absolutePath().c_str(), pinsAttribute, nullptr, 0) >= 0;
+}
+
+std::string pinnedName(const std::string& folderPath, const std::string& hostName) {
+    char value[300];
+    const ssize_t length =
+        lgetxattr(joinHost(folderPath, hostName).c_str(), pinAttribute, value, sizeof value);
+    const std::string_view pin(value, std::max<ssize_t>(length, 0));
+    const std::size_t cut = pin.find('/');
+    if (cut == pin.npos || pin.substr(cut + 1) != hostName) return {};
+    return fittingName(pin.substr(0, cut));
+}
+
+void pin(const Folder& folder, const std::string& dosName, const std::string& hostName) {
+    Status status;
+    if (folder.volume.slot->readOnly || !statusOf(folder, hostName, status)) return;
+    if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return;
+    const std::string value = codepage::toUtf8(dosName) + '/' + hostName;
+    const Handle entry = openBeneath(folder.descriptor(), hostName, O_RDONLY);
+    if (fsetxattr(entry.get(), pinAttribute, value.data(), value.size(), 0) != 0 || hasPins(folder)) return;
+    fsetxattr(openBeneath(folder.descriptor(), ".", O_RDONLY).get(), pinsAttribute, "1", 1, 0);
+}
+
+void assignFreeName(const Folder& folder, Names& names, const std::string& hostName) {
+    for (int attempt = 0;; ++attempt) {
+        const auto [entry, isFree] = names.try_emplace(dosNameFor(hostName, attempt), hostName);
+        if (!isFree) continue;
+        if (attempt > 0) pin(folder, entry->first, hostName);
+        return;
+    }
+}
+
+// Gives each waiting host name the DOS name that `claim` returns for it, if that is free.
+template <class Claim>
+void grant(std::vector<std::string>& waiting, Names& names, Claim claim) {
+    std::erase_if(waiting, [&](const std::string& hostName) {
+        std::string dosName = claim(hostName);
+        return !dosName.empty() && names.try_emplace(std::move(dosName), hostName).second;
+    });
+}
+
+// Of several entries that want one name, the oldest gets it.
+void grantByAge(const Folder& folder, std::vector<std::string>& waiting, Names& names) {
+    const auto age = [&](const std::string& name) {
+        return std::pair(birthTime(folder.descriptor(), name), name);
+    };
+    Names winners(waiting.size());
+    std::vector<std::string> losers;
+    for (std::string& hostName : waiting) {
+        std::string dosName = dosNameFor(hostName);
+        if (!names.contains(dosName)) {
+            const auto [holder, isFree] = winners.try_emplace(std::move(dosName), std::move(hostName));
+            if (isFree) continue;
+            if (age(hostName) < age(holder->second)) std::swap(hostName, holder->second);
+        }
+        losers.push_back(std::move(hostName));
+    }
+    names.merge(winners);
+    std::ranges::sort(losers);
+    for (const std::string& hostName : losers) assignFreeName(folder, names, hostName);
+}
+
+Names assignNames(const Folder& folder, std::vector<std::string> waiting, const Names& before) {
+    Names names(waiting.size());
+    // A host name that is a DOS name as it stands always means itself, so it is found without an index.
+    grant(waiting, names, [](const std::string& hostName) {
+        const bool inCapitals = std::ranges::none_of(hostName, [](char c) { return c >= 'a' && c <= 'z'; });
+        return inCapitals ? fittingName(hostName) : std::string();
+    });
+    if (!waiting.empty() && hasPins(folder)) {
+        const std::string path = folder.absolutePath();
+        std::ranges::sort(waiting);
+        grant(waiting, names, [&](const std::string& hostName) { return pinnedName(path, hostName); });
+    }
+    if (!waiting.empty() && !before.empty()) {
+        std::unordered_map<std::string_view, std::string_view> earlier(before.size());
+        for (const auto& [dosName, hostName] : before) earlier.emplace(hostName, dosName);
+        grant(waiting, names, [&](const std::string& hostName) { return std::string(earlier[hostName]); });
+    }
+    grantByAge(folder, waiting, names);
+    return names;
+}
+
+Result<Index*> readIndex(const Folder& folder) {
+    const Version version = versionOf(folder);
+    const bool doubtful = withinTick(version.changed) || withinTick(version.modified);
+    auto hostNames = readNames(folder.descriptor());
+    if (!hostNames) return lastError(folder.volume.drive, Access::reading);
+
+    ++readings;
+    if (indexes.size() > mostIndexes)
+        std::erase_if(indexes, [](const auto& known) { return known.second.hostNames.size() < smallFolder; });
+    Index& index = indexes[folder.absolutePath()];
+    if (!index.version.sameFolder(version)) index.hostNames.clear();
+    index = {assignNames(folder, std::move(*hostNames), index.hostNames), version, doubtful};
+    return &index;
+}
+
+// Empty unless the index has the name and the entry is still there.
+std::string confirmed(const Folder& folder, const Index* index, const std::string& dosName, Status& status) {
+    if (!index) return {};
+    const auto found = index->hostNames.find(dosName);
+    return found != index->hostNames.end() && statusOf(folder, found->second, status) ? found->second : "";
+}
+
+}  // namespace
+
+std::string Folder::absolutePath() const {
+    return joinHost(volume.slot->hostFolder.data(), path);
+}
+
+Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status) {
+    const Index* index = knownIndex(folder);
+    std::string hostName = confirmed(folder, index, dosName, status);
+    if (!hostName.empty()) return hostName;
+    hostName = codepage::toUtf8(dosName);
+    if (statusOf(folder, hostName, status)) return hostName;
+    if (errno != ENOENT) return lastError(folder.volume.drive, Access::reading);
+
+    const bool current = index && !index->hostNames.contains(dosName) && index->version == versionOf(folder);
+    if (current && !(index->doubtful && rereading.available())) return DosError::fileNotFound;
+    const auto fresh = current ? rereading.spend([&] { return readIndex(folder); }) : readIndex(folder);
+    if (!fresh) return fresh.error();
+    hostName = confirmed(folder, *fresh, dosName, status);
+    if (hostName.empty()) return DosError::fileNotFound;
+    return hostName;
+}
+
+Result<std::vector<NamePair>> allNames(const Folder& folder) {
+    Result<Index*> index = knownIndex(folder);
+    if (!*index || (*index)->doubtful || (*index)->version != versionOf(folder)) index = readIndex(folder);
+    if (!index) return index.error();
+    std::vector<NamePair> names;
+    names.reserve((*index)->hostNames.size());
+    for (const auto& [dosName, hostName] : (*index)->hostNames) names.push_back({dosName, hostName});
+    return names;
+}
+
+unsigned readingsSoFar() {
+    return readings;
+}
+
+FolderChange::FolderChange(const Folder& folder) : folder_(folder) {
+    const Index* index = knownIndex(folder);
+    wasCurrent_ = index && index->version == versionOf(folder);
+}
+
+void FolderChange::added(const std::string& dosName, const std::string& hostName) {
+    if (!dosName.empty() && dosName != dosNameFor(hostName)) pin(folder_, dosName, hostName);
+    Index* index = knownIndex(folder_);
+    if (!index) return;
+    if (!dosName.empty())
+        index->hostNames[dosName] = hostName;
+    else if (wasCurrent_ && !index->hostNames.try_emplace(dosNameFor(hostName), hostName).second)
+        wasCurrent_ = false;  // the next reading settles the clash
+    index->doubtful = true;
+    index->version = wasCurrent_ ? versionOf(folder_) : Version{index->version.device, index->version.inode};
+}
+
+void FolderChange::removed(const std::string& dosName) {
+    Index* index = knownIndex(folder_);
+    if (!index) return;
+    index->hostNames.erase(dosName);
+    index->doubtful = true;
+    if (wasCurrent_) index->version = versionOf(folder_);
+}
+
+}  // namespace machine::storage

@@ -1,0 +1,49 @@
+// Which host entry each 8.3 name of a folder stands for, remembered from one call to the next.
+// Private to the drives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host_disk.h"
+
+namespace machine::storage {
+
+// An open folder of a volume.
+struct Folder {
+    Volume volume;
+    std::string path;  // on the host, from the volume's root
+    Handle handle;     // not open for the root, which the volume holds
+
+    int descriptor() const { return handle ? handle.get() : volume.root.get(); }
+    std::string absolutePath() const;
+};
+
+struct NamePair {
+    std::string dos;
+    std::string host;
+};
+
+// The host name of an entry, whose own status (not that of a link's target) is filled in.
+Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status);
+// Every entry, whether it can be listed or not, in no order.
+Result<std::vector<NamePair>> allNames(const Folder& folder);
+
+// Counts the readings of folders; between two of them no name comes to mean another entry unless we change
+// it.
+unsigned readingsSoFar();
+
+// Surrounds a change that we make to a folder, so that it need not be read again.
+class FolderChange {
+public:
+    explicit FolderChange(const Folder& folder);
+    // With an empty DOS name the entry gets the one that its host name earns.
+    void added(const std::string& dosName, const std::string& hostName);
+    void removed(const std::string& dosName);
+
+private:
+    const Folder& folder_;
+    bool wasCurrent_;
+};
+
+}  // namespace machine::storage
