@@ -52,9 +52,15 @@ Outcome run(const Command& command);
 
 // Runs a DOS command line: a program, a batch file or an internal command, with redirections. Programs are
 // looked for in the current folder, then along PATH. With a start folder the line runs there, and the current
-// drive and folder are put back afterwards.
+// drive and folder are put back afterwards. Internal commands, batch files and pipes go to the interpreter,
+// C:\DOS\COMMAND.COM, with the arguments "/C" and the line.
 Outcome runLine(std::string_view line, std::string_view startFolder = {});
-// The same lookup for a command whose arguments must reach it as they are: nothing in them is interpreted.
+// The same lookup for a command whose arguments must reach it as they are: nothing in them is interpreted,
+// so only programs are found, never a batch file or an internal command.
+//
+// FIND costs no process, though FIND.EXE must be there. Here its arguments go by position: switches, then the
+// text, then one file, as in {"/I", text, path}. The text takes no quotation marks and is searched for as it
+// stands, whatever it looks like. The exit code is 0 when it is found, 1 when not, 2 on an error.
 Outcome runWords(std::string_view command, const std::vector<std::string>& arguments, File* output = nullptr);
 
 struct Version {

@@ -1,0 +1,169 @@
+#include "platform/command_line.h"
+
+#include <algorithm>
+
+#include "platform/console.h"
+
+namespace machine::command {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+constexpr std::string_view blanks = " \t";
+
+constexpr std::string_view internalNames[] = {
+    "BREAK", "CALL", "CD",     "CHCP", "CHDIR", "CLS", "COPY", "CTTY",     "DATE", "DEL",    "DIR", "ECHO",
+    "ERASE", "EXIT", "FOR",    "GOTO", "IF",    "LH",  "MD",   "LOADHIGH", "PATH", "MKDIR",  "RD",  "PAUSE",
+    "REM",   "REN",  "PROMPT", "SET",  "RMDIR", "VER", "TIME", "RENAME",   "TYPE", "VERIFY", "VOL"};
+constexpr std::string_view deviceNames[] = {"CON",  "PRN",  "AUX",  "LPT1", "LPT2",
+                                            "LPT3", "COM1", "COM2", "COM3", "COM4"};
+
+// An internal command needs no blank after it: CD.. and CD\ and ECHO. and PATH=C:\DOS.
+void splitName(std::string_view text, Stage& stage) {
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    std::string name = capitals(text.substr(0, text.find_first_of(" \t/=,;\"")));
+    const std::string stem = name.substr(0, name.find_first_of(".\\"));
+    const bool namesProgram = name.ends_with(".COM") || name.ends_with(".EXE") || name.ends_with(".BAT");
+    if (!namesProgram && !stem.ends_with(':') && isInternal(stem)) name = stem;
+    if (name.empty()) name = text.substr(0, 1);
+    stage.tail = text.substr(name.size());
+    stage.name = std::move(name);
+}
+
+// Takes the file name of a redirection off the front of `rest`.
+std::string takeTarget(std::string_view& rest) {
+    rest.remove_prefix(std::min(rest.find_first_not_of(blanks), rest.size()));
+    const auto word = rest.substr(0, rest.find_first_of(" \t<>|"));
+    rest.remove_prefix(word.size());
+    return unquoted(word);
+}
+
+}  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(blanks);
+    return first == npos ? std::string_view{} : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string capitals(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    return result;
+}
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string> words;
+    bool quoted = false, inWord = false;
+    for (const char c : text) {
+        if (c == '"') quoted = !quoted;
+        const bool parts = !quoted && blanks.find(c) != npos;
+        if (!parts && !inWord) words.emplace_back();
+        if (!parts) words.back() += c;
+        inWord = !parts;
+    }
+    return words;
+}
+
+std::string unquoted(std::string_view word) {
+    const bool enclosed = word.size() >= 2 && word.front() == '"' && word.back() == '"';
+    return std::string(enclosed ? word.substr(1, word.size() - 2) : word);
+}
+
+std::string folderPart(std::string_view path) {
+    return std::string(path.substr(0, path.find_last_of("\\:") + 1));
+}
+
+std::string namePart(std::string_view path) {
+    return std::string(path.substr(path.find_last_of("\\:") + 1));
+}
+
+bool hasWildcards(std::string_view path) {
+    return path.find_first_of("*?") != npos;
+}
+
+bool isDevice(std::string_view path) {
+    if (path.ends_with(':')) path.remove_suffix(1);
+    return std::ranges::count(deviceNames, capitals(path)) > 0;
+}
+
+std::vector<Stage> parse(std::string_view line) {
+    std::string_view rest = line.substr(0, line.find_first_of("\r\n"));
+    std::vector<Stage> stages(1);
+    std::string text;
+    bool quoted = false;
+    while (!rest.empty()) {
+        const char c = rest.front();
+        rest.remove_prefix(1);
+        if (c == '"') quoted = !quoted;
+        Stage& stage = stages.back();
+        if (quoted || (c != '<' && c != '>' && c != '|')) {
+            text += c;
+        } else if (c == '<') {
+            stage.input = takeTarget(rest);
+        } else if (c == '>') {
+            stage.append = rest.starts_with('>');
+            if (stage.append) rest.remove_prefix(1);
+            stage.output = takeTarget(rest);
+        } else {
+            splitName(std::exchange(text, {}), stage);
+            stages.emplace_back();
+        }
+    }
+    splitName(text, stages.back());
+    return stages;
+}
+
+bool isInternal(std::string_view name) {
+    return (name.size() == 2 && name[1] == ':') || std::ranges::count(internalNames, name) > 0;
+}
+
+bool Streams::write(std::string_view text) const {
+    if (!output) return console::write(text);
+    return *output->write(text) == text.size();
+}
+
+bool Streams::writeLine(std::string_view text) const {
+    return write(std::string(text) + "\r\n");
+}
+
+std::optional<char> Streams::readCharacter() const {
+    if (!input) return console::readCharacter();
+    char c = 0;
+    if (*input->read({&c, 1}) == 0) return std::nullopt;
+    return c;
+}
+
+DosError Redirection::open(const Stage& stage, Streams& streams) {
+    const auto redirect = [](const std::optional<std::string>& path, OpenMode mode, File& file,
+                             File*& stream) {
+        if (!path || capitals(*path) == "CON") return DosError::none;
+        if (path->empty() || isDevice(*path)) return DosError::accessDenied;
+        auto opened = File::open(*path, mode);
+        if (!opened) return opened.error();
+        file = *std::move(opened);
+        stream = &file;
+        return DosError::none;
+    };
+    // The input comes first, so that a missing one does not cost the output file its content.
+    DosError error = redirect(stage.input, OpenMode::read, input_, streams.input);
+    if (error != DosError::none) return error;
+    error = redirect(stage.output, stage.append ? OpenMode::readWriteOrCreate : OpenMode::create, output_,
+                     streams.output);
+    if (output_.isOpen()) output_.seek(output_.size());
+    return error;
+}
+
+Aloud::Aloud() : wasSpoken_(console::isSpoken()) {
+    console::setSpoken(true);
+}
+
+Aloud::~Aloud() {
+    console::setSpoken(wasSpoken_);
+}
+
+void complain(std::string_view line) {
+    const Aloud aloud;
+    console::writeError(line);
+}
+
+}  // namespace machine::command
