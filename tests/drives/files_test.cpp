@@ -1,0 +1,230 @@
+// The DOS rules for files and folders, and the walls of a drive.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+
+#include "tests/drives/fixture.h"
+
+namespace machine {
+namespace {
+
+using Files = DriveFixture;
+
+TEST_F(Files, OpenModesAndTheirErrors) {
+    hostWrite(c / "d/a.txt", "abc");
+    const struct {
+        const char* path;
+        OpenMode mode;
+        DosError error;
+    } cases[] = {
+        {"d\\no", OpenMode::read, fileNotFound},
+        {"d\\no", OpenMode::readWrite, fileNotFound},
+        {"no\\a", OpenMode::read, pathNotFound},
+        {"no\\a", OpenMode::create, pathNotFound},
+        {"d\\a.txt\\b", OpenMode::read, pathNotFound},
+        {"d", OpenMode::read, accessDenied},
+        {"d", OpenMode::create, accessDenied},
+        {"d\\*.txt", OpenMode::read, fileNotFound},
+        {"d\\*.txt", OpenMode::create, pathNotFound},
+        {"d\\no\\", OpenMode::create, pathNotFound},
+        {"d\\nul", OpenMode::create, none},
+        {"no\\nul", OpenMode::create, pathNotFound},
+        {"d\\b", OpenMode::readWriteOrCreate, none},
+        {"d\\a.txt", OpenMode::readWriteOrCreate, none},
+    };
+    for (const auto& [path, mode, error] : cases) EXPECT_EQ(File::open(path, mode).error(), error) << path;
+    EXPECT_EQ(hostNames(c / "d"), (Names{"B", "a.txt"}));
+    EXPECT_EQ(File::open("d\\a.txt", OpenMode::read)->write("x").error(), accessDenied);
+    EXPECT_EQ(read("d\\a.txt"), "abc");
+    EXPECT_EQ(write("D\\A.TXT", "z"), none);
+    EXPECT_EQ(read("d\\a.txt"), "z");
+}
+
+TEST_F(Files, PositionsSizesAndStamps) {
+    File file = *File::open("A", OpenMode::create);
+    constexpr FileStamp summer{(2025 - 1980) << 9 | 7 << 5 | 14, 23 << 11 | 59 << 5 | 29};
+    EXPECT_EQ(file.setStamp(summer), none);
+    EXPECT_EQ(*file.write("abcdef"), 6u);
+    file.seek(2);
+    EXPECT_EQ(*file.write("X"), 1u);
+    EXPECT_EQ(file.position(), 3);
+    EXPECT_EQ(file.truncate(4), none);
+    EXPECT_EQ(read("A"), "abXd");
+    EXPECT_EQ(file.truncate(5'000'000'000), none);
+    file.close();
+    EXPECT_EQ(file.write("x").error(), invalidHandle);
+    EXPECT_EQ(files::info("A")->size, 5'000'000'000);
+    EXPECT_EQ(files::info("A")->stamp, summer);
+
+    const timespec in1970[] = {{1000, 0}, {1000, 0}};
+    utimensat(AT_FDCWD, (c / "A").c_str(), in1970, 0);
+    EXPECT_EQ(files::info("A")->stamp, (FileStamp{1 << 5 | 1, 0}));
+}
+
+TEST_F(Files, AttributesLastAndReadOnlyBindsEvenRoot) {
+    ASSERT_EQ(write("A", "old"), none);
+    ASSERT_EQ(write("WORK"), none);
+    EXPECT_EQ(files::info("A")->attributes, attribute::archive);
+    constexpr Attributes locked = attribute::readOnly | attribute::hidden | attribute::system;
+    ASSERT_EQ(files::setAttributes("A", locked), none);
+    EXPECT_EQ(files::info("A")->attributes, locked);
+    EXPECT_EQ(files::remove("A"), accessDenied);
+    EXPECT_EQ(write("A"), accessDenied);
+    EXPECT_EQ(File::open("A", OpenMode::readWrite).error(), accessDenied);
+    EXPECT_EQ(files::replace("WORK", "A"), accessDenied);
+    EXPECT_EQ(read("A"), "old");
+
+    ASSERT_EQ(files::setAttributes("A", attribute::none), none);
+    File file = *File::open("A", OpenMode::readWrite);
+    EXPECT_EQ(files::info("A")->attributes, attribute::none);
+    EXPECT_TRUE(file.write("new"));
+    EXPECT_EQ(files::info("A")->attributes, attribute::archive);
+    EXPECT_EQ(files::remove("A"), none);
+
+    ASSERT_EQ(files::makeFolder("D"), none);
+    ASSERT_EQ(files::setAttributes("D", locked), none);
+    EXPECT_EQ(files::info("D")->attributes, locked | attribute::folder);
+    EXPECT_EQ(write("D\\A"), none);
+}
+
+TEST_F(Files, RenameNeverReplaces) {
+    hostWrite(c / "a", "a");
+    hostWrite(c / "b", "b");
+    hostWrite(c / "B2", "b");
+    fs::create_directories(c / "d/sub");
+    fs::create_directories(c / "empty");
+    insert('D');
+    const struct {
+        const char *from, *to;
+        DosError error;
+    } cases[] = {{"a", "b", accessDenied},     {"a", "b2", accessDenied},    {"d", "empty", accessDenied},
+                 {"a", "nul", accessDenied},   {"d", "d\\x", accessDenied},  {"no", "x", fileNotFound},
+                 {"a", "no\\x", pathNotFound}, {"a", "D:\\a", notSameDrive}, {"\\", "x", accessDenied}};
+    for (const auto& [from, to, error] : cases)
+        EXPECT_EQ(files::rename(from, to), error) << from << ' ' << to;
+    EXPECT_EQ(read("a") + read("b"), "ab");
+
+    ASSERT_EQ(drives::changeFolder("d\\sub"), none);
+    EXPECT_EQ(files::rename("\\d", "\\empty\\e"), none);
+    EXPECT_EQ(*drives::currentFolder('C'), "EMPTY\\E\\SUB");
+}
+
+TEST_F(Files, ReplaceKeepsTheTargetsNameAndAttributes) {
+    hostWrite(c / "Diario segreto.txt", "old");
+    fs::permissions(c / "Diario segreto.txt", fs::perms(0600));
+    const std::string alias = files::shortName("Diario segreto.txt");
+    ASSERT_EQ(files::setAttributes(alias, attribute::hidden), none);
+    ASSERT_EQ(write("WORK", "new"), none);
+    EXPECT_EQ(files::replace("WORK", alias), none);
+    EXPECT_EQ(hostNames(c), Names{"Diario segreto.txt"});
+    EXPECT_EQ(read(alias), "new");
+    EXPECT_EQ(files::info(alias)->attributes, attribute::hidden);
+    EXPECT_EQ(fs::status(c / "Diario segreto.txt").permissions(), fs::perms(0600));
+
+    EXPECT_EQ(files::replace(alias, "NUOVO"), none);
+    EXPECT_EQ(hostNames(c), Names{"NUOVO"});
+}
+
+TEST_F(Files, FoldersAndTheCurrentOne) {
+    hostWrite(c / "d/file");
+    EXPECT_EQ(files::makeFolder("D"), accessDenied);
+    EXPECT_EQ(files::makeFolder("D\\FILE"), accessDenied);
+    EXPECT_EQ(files::makeFolder("NO\\X"), pathNotFound);
+    EXPECT_EQ(files::removeFolder("D"), accessDenied);
+    EXPECT_EQ(files::removeFolder("D\\FILE"), pathNotFound);
+    EXPECT_EQ(files::remove("D"), accessDenied);
+    EXPECT_EQ(drives::changeFolder("D\\FILE"), pathNotFound);
+    EXPECT_TRUE(files::info("C:\\")->isFolder());
+
+    ASSERT_EQ(files::makeFolder("D\\SUB"), none);
+    ASSERT_EQ(drives::changeFolder("D\\SUB"), none);
+    EXPECT_TRUE(files::sameFile("..\\file", "c:\\D\\FILE"));
+    EXPECT_FALSE(files::sameFile("..\\file", ".."));
+    EXPECT_FALSE(files::sameFile("no", "no"));
+    EXPECT_EQ(files::removeFolder("\\D\\SUB"), currentFolder);
+    fs::remove(c / "d/SUB");
+    EXPECT_EQ(*drives::currentFolder('c'), "D");
+}
+
+TEST_F(Files, AHostWithoutExtendedAttributesOrSafeRenameStillWorks) {
+    const auto attributeCalls = {unsigned{SYS_getxattr}, unsigned{SYS_lgetxattr}, unsigned{SYS_fgetxattr},
+                                 unsigned{SYS_setxattr}, unsigned{SYS_fsetxattr}, unsigned{SYS_fremovexattr}};
+    without(attributeCalls, ENOTSUP, [&] {
+        ASSERT_EQ(write("A"), none);
+        EXPECT_EQ(files::setAttributes("A", attribute::hidden), accessDenied);
+        EXPECT_EQ(files::setAttributes("A", attribute::readOnly), none);
+        EXPECT_EQ(files::remove("A"), accessDenied);
+        EXPECT_EQ(files::setAttributes("A", attribute::none), none);
+        EXPECT_EQ(drives::setMedia('C', {"CHIAVETTA", 7}), none);
+        EXPECT_EQ(drives::media('C')->label, "CHIAVETTA");
+        EXPECT_EQ(list("*.*"), Names{"A"});
+    });
+#ifdef SYS_renameat  // elsewhere every rename is a renameat2
+    without({SYS_renameat2}, EINVAL, [&] { EXPECT_EQ(files::rename("A", "B"), none); });
+    EXPECT_EQ(list("*.*"), Names{"B"});
+#endif
+}
+
+class Walls : public DriveFixture {
+protected:
+    Walls() {
+        hostWrite(outside / "SECRET", "secret");
+        hostWrite(c / "D/SUB/REAL", "real");
+        fs::create_symlink(outside / "SECRET", c / "D/ABSOLUTE");
+        fs::create_symlink("../../outside/SECRET", c / "D/CLIMBS");
+        fs::create_symlink("../../outside/NEW", c / "D/DANGLES");
+        fs::create_symlink("../../outside", c / "D/AWAY");
+        fs::create_symlink("AWAY/SECRET", c / "D/VIA");
+        fs::create_symlink("LOOP", c / "D/LOOP");
+        fs::create_symlink("SUB", c / "D/NEAR");
+        fs::create_symlink("../D/SUB/REAL", c / "D/INSIDE");
+        mkfifo((c / "D/FIFO").c_str(), 0666);
+    }
+
+    void expectNoWayOut() {
+        EXPECT_EQ(list("D\\*.*"), (Names{".", "..", "INSIDE", "SUB"}));
+        EXPECT_TRUE(files::hasUnlistedEntries("D"));
+        EXPECT_FALSE(files::hasUnlistedEntries("D\\SUB"));
+        EXPECT_EQ(read("D\\INSIDE"), "real");
+
+        std::string deep;
+        while (deep.size() < 5000) deep += "D\\";
+        for (const std::string& path : Names{"..\\outside\\SECRET", "D/../../outside/SECRET", "D\\ABSOLUTE",
+                                             "D\\CLIMBS", "D\\DANGLES", "D\\AWAY\\SECRET", "D\\AWAY\\NEW",
+                                             "D\\VIA", "D\\LOOP", "D\\NEAR\\REAL", "D\\FIFO", deep}) {
+            SCOPED_TRACE(path.substr(0, 30));
+            EXPECT_FALSE(File::open(path, OpenMode::read));
+            EXPECT_FALSE(files::info(path));
+            EXPECT_NE(write(path), none);
+            EXPECT_NE(files::makeFolder(path), none);
+            EXPECT_NE(files::setAttributes(path, attribute::readOnly), none);
+            EXPECT_NE(files::rename("D\\SUB\\REAL", path), none);
+            EXPECT_NE(files::replace("D\\SUB\\REAL", path), none);
+        }
+        EXPECT_EQ(drives::changeFolder("D\\AWAY"), pathNotFound);
+        for (const char* link : {"D\\ABSOLUTE", "D\\AWAY", "D\\INSIDE"}) EXPECT_EQ(files::remove(link), none);
+        EXPECT_EQ(read("D\\SUB\\REAL"), "real");
+
+        // A folder that we have been through is swapped for a link.
+        fs::rename(c / "D", outside / "D");
+        fs::create_symlink("../outside/D", c / "D");
+        EXPECT_EQ(File::open("D\\SUB\\REAL", OpenMode::read).error(), pathNotFound);
+
+        EXPECT_EQ(hostNames(outside), (Names{"D", "SECRET"}));
+        EXPECT_EQ(fs::file_size(outside / "SECRET"), 6u);
+        EXPECT_NE(fs::status(outside / "SECRET").permissions() & fs::perms::owner_write, fs::perms::none);
+    }
+
+    const fs::path outside = base / "outside";
+};
+
+TEST_F(Walls, NoPathLeavesTheDrive) {
+    expectNoWayOut();
+}
+
+TEST_F(Walls, NorOnAKernelThatCannotConfine) {
+    without({SYS_openat2}, ENOSYS, [&] { expectNoWayOut(); });
+}
+
+}  // namespace
+}  // namespace machine
