@@ -29,8 +29,21 @@ constexpr int Menu = 6, Espressione = 601;
 }
 
 namespace CodiceLettore {
-constexpr int Apertura = 3, LetturaFile = 327, Memo = 400;
+constexpr int Apertura = 3, InserisciBlocco = 304, Chiusura = 324, LetturaFile = 327, Memo = 400,
+              Ripresa = 3000;
+// Its answer when it has not done what was asked.
+constexpr int NonEseguito = -1;
+}  // namespace CodiceLettore
+
+namespace CodiceSelezioneTesti {
+constexpr int Testi = 3, Archivi = 4, MenuPrincipale = 100;
 }
+
+namespace CodiceCaricatore {
+constexpr int Conversione = 31, ScritturaBlocco = 305;
+// In ParametroSecondario: what has happened to the current document.
+constexpr int Copiato = 33, Spostato = 34, Cancellato = 35;
+}  // namespace CodiceCaricatore
 
 namespace CodiceServiziTesto {
 constexpr int Parola = 1003;
