@@ -101,10 +101,6 @@ int scanCodeOf(char32_t character) {
     return 0;
 }
 
-bool isLetter(char32_t character) {
-    return (character | 0x20) >= 'a' && (character | 0x20) <= 'z';
-}
-
 std::optional<char> byteOf(char32_t character) {
     if (character == U'§') return sectionSign;
     if (character < ' ' || character == 127) return std::nullopt;

@@ -12,42 +12,15 @@ namespace launcher {
 
 // A key is the Unicode character that it types, or one of these.
 namespace key {
+// clang-format off
 enum : char32_t {
-    enter = 0x110000,
-    escape,
-    tab,
-    backspace,
-    insert,
-    del,
-    home,
-    end,
-    pageUp,
-    pageDown,
-    up,
-    down,
-    left,
-    right,
-    printScreen,
-    windows,
-    f1,
-    f2,
-    f3,
-    f4,
-    f5,
-    f6,
-    f7,
-    f8,
-    f9,
-    f10,
-    f11,
-    f12,
-    scrollLock,
-    numLock,
-    capsLock,
-    shift,
-    ctrl,
-    alt,
+    enter = 0x110000, escape, tab, backspace, insert, del, home, end, pageUp, pageDown, up, down, left, right,
+    printScreen, windows,
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12,
+    scrollLock, numLock, capsLock,
+    shift, ctrl, alt,
 };
+// clang-format on
 }  // namespace key
 
 constexpr machine::ShiftState modifierBits =
@@ -61,6 +34,9 @@ struct Keystroke {
 
 constexpr bool isCharacter(char32_t code) {
     return code < key::enter;
+}
+constexpr bool isLetter(char32_t code) {
+    return (code | 0x20) >= 'a' && (code | 0x20) <= 'z';
 }
 // The bit of the shift state that belongs to a lock or to a modifier; 0 for any other key.
 machine::ShiftState lockBit(char32_t code);
