@@ -40,6 +40,7 @@ std::optional<InputEvent> peek();
 void putBack(const InputEvent& event);
 // Drops every waiting event.
 void flush();
+// As of the last event read, so that keys typed ahead do not change it.
 ShiftState shiftState();
 
 // Sleeps until an event waits (true) or the time is over: a wait with a deadline.
@@ -48,7 +49,7 @@ bool waitFor(double seconds);
 // This is the wait at which a script presses its keys.
 bool waitIdle(double seconds);
 
-// The keys read since a mark can be put back all together, whichever program read them.
+// The keys read or flushed since a mark can be put back all together, whichever program read them.
 using Mark = std::uint32_t;
 Mark mark();
 void rewind(Mark mark);

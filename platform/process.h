@@ -69,6 +69,7 @@ struct Version {
 constexpr Version dosVersion{6, 22};
 
 enum class Windows { absent, standardMode, enhancedMode };
+// Absent, unless the variable NAVROWIN is STANDARD or ENHANCED.
 Windows windows();
 
 }  // namespace machine::process

@@ -36,7 +36,8 @@ public:
     TestMachine();
     ~TestMachine();
 
-    // Adds lines in the launcher's script language.
+    // Adds lines in the launcher's script language. A wrong line throws std::runtime_error here, a failed
+    // "until" out of the code under test.
     void script(std::string_view lines);
     bool scriptFinished() const;
 
@@ -44,13 +45,14 @@ public:
     std::vector<std::string> transcript() const;
     std::string spoken() const;
     void clearTranscript();
-    // Every call made to the resident drivers, a line each: "parameter 11 107", "packet <bytes>".
+    // Every order given to the resident drivers since the last clearTranscript, a line each: "initialise",
+    // "open", "parameter 11 107", "command 0", "speak <text>", "stop", "packet <bytes>".
     std::vector<std::string> driverCalls() const;
     // A row of the screen without its trailing blanks, and all rows, one a line.
     std::string screenRow(int row) const;
     std::string screenText() const;
 
-    // Files by their DOS path. writeFile makes the folders that it needs.
+    // Files by their DOS path. writeFile makes the folders that it needs; a missing file reads as empty.
     void writeFile(std::string_view path, std::string_view bytes);
     std::string readFile(std::string_view path) const;
     bool exists(std::string_view path) const;
@@ -64,6 +66,7 @@ public:
     void loadDriver(Driver driver);
     // Running the program of that name ("SERVIZI") calls the body, which returns the exit code, in place of
     // a process. A program with no body here is "not started", and its marker is looked at in neither case.
+    // A chain to a provided program throws ProgramReplaced, or, from inside a body, runs that program's body.
     void provide(std::string_view program,
                  std::function<int(const std::vector<std::string>& arguments)> body);
 

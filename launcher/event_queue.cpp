@@ -1,0 +1,82 @@
+#include "launcher/event_queue.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/shared_state.h"
+
+namespace launcher {
+namespace {
+
+using machine::InputEvent;
+using Kind = InputEvent::Kind;
+
+constexpr std::size_t historyLength = 1024;
+
+bool isEsc(const InputEvent& event) {
+    return event.kind == Kind::key && event.character == 27;
+}
+
+bool sameKey(const InputEvent& one, const InputEvent& other) {
+    return one.kind == other.kind && one.character == other.character && one.scanCode == other.scanCode;
+}
+
+}  // namespace
+
+void EventQueue::arrive(InputEvent event) {
+    machine::SharedState& state = machine::shared();
+    if (state.lastMouseRow > 0 && event.row > state.lastMouseRow) event.row = state.lastMouseRow;
+    waiting_.push_back(event);
+    std::atomic_ref(state.keyboard.quiet) = false;
+    if (event.kind == Kind::key) ++std::atomic_ref(state.keyboard.keysPressed);
+}
+
+bool EventQueue::holdsPress() const {
+    return std::ranges::any_of(waiting_, [](const InputEvent& event) {
+        return event.kind == Kind::key || event.kind == Kind::mouseDown;
+    });
+}
+
+bool EventQueue::holdsEsc() const {
+    return std::ranges::any_of(waiting_, isEsc);
+}
+
+void EventQueue::removeEsc() {
+    const auto esc = std::ranges::find_if(waiting_, isEsc);
+    if (esc != waiting_.end()) waiting_.erase(esc);
+}
+
+std::optional<InputEvent> EventQueue::peek() const {
+    return waiting_.empty() ? std::nullopt : std::optional(waiting_.front());
+}
+
+std::optional<InputEvent> EventQueue::read() {
+    const auto event = peek();
+    if (!event) return event;
+    waiting_.pop_front();
+    history_.push_back({reads_++, *event});
+    if (history_.size() > historyLength) history_.pop_front();
+    std::atomic_ref(machine::shared().keyboard.shift) = event->shift;
+    return event;
+}
+
+void EventQueue::putBack(const InputEvent& event) {
+    // It counts as not read, or a rewind would deliver it twice.
+    const auto read = std::find_if(history_.rbegin(), history_.rend(),
+                                   [&](const Read& entry) { return sameKey(entry.event, event); });
+    if (read != history_.rend()) history_.erase(std::next(read).base());
+    waiting_.push_front(event);
+}
+
+void EventQueue::flush() {
+    while (read()) {
+    }
+}
+
+void EventQueue::rewind(machine::keyboard::Mark mark) {
+    for (; !history_.empty() && history_.back().number >= mark; history_.pop_back()) {
+        waiting_.push_front(history_.back().event);
+    }
+}
+
+}  // namespace launcher

@@ -1,0 +1,39 @@
+// The keyboard's queue, with a memory of what was read so that it can be rewound.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/keyboard.h"
+
+namespace launcher {
+
+class EventQueue {
+public:
+    void arrive(machine::InputEvent event);
+
+    bool empty() const { return waiting_.empty(); }
+    // A key or a click, not a mere change of the modifiers.
+    bool holdsPress() const;
+    bool holdsEsc() const;
+    void removeEsc();
+
+    std::optional<machine::InputEvent> peek() const;
+    std::optional<machine::InputEvent> read();
+    void putBack(const machine::InputEvent& event);
+    void flush();
+
+    machine::keyboard::Mark mark() const { return reads_; }
+    void rewind(machine::keyboard::Mark mark);
+
+private:
+    struct Read {
+        machine::keyboard::Mark number;
+        machine::InputEvent event;
+    };
+    std::deque<machine::InputEvent> waiting_;
+    std::deque<Read> history_;
+    machine::keyboard::Mark reads_ = 0;
+};
+
+}  // namespace launcher

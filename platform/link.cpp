@@ -1,0 +1,60 @@
+#include "platform/link.h"
+
+#include <unistd.h>
+
+namespace machine::link {
+namespace {
+
+Link* installed = nullptr;
+
+int lend(File* file, int inherited) {
+    if (!file) return inherited;
+    lseek(file->hostDescriptor(), file->position(), SEEK_SET);
+    return file->hostDescriptor();
+}
+
+void takeBack(File* file) {
+    if (!file) return;
+    const off_t position = lseek(file->hostDescriptor(), 0, SEEK_CUR);
+    if (position >= 0) file->seek(position);
+}
+
+}  // namespace
+
+Link* current() {
+    return installed;
+}
+
+void install(Link* link) {
+    installed = link;
+}
+
+Reply call(const Request& request, std::string_view text) {
+    return installed ? installed->call(request, text) : Reply{};
+}
+
+Program& program() {
+    static Program running;
+    return running;
+}
+
+std::string programName(std::string_view programFile) {
+    programFile.remove_prefix(programFile.find_last_of("\\/:") + 1);
+    std::string name(programFile.substr(0, programFile.find('.')));
+    for (char& character : name) {
+        if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
+    }
+    return name;
+}
+
+Child::Child(const process::Command& command)
+    : command_(command),
+      program_{programName(command.programFile), command.arguments,
+               lend(command.input, link::program().input), lend(command.output, link::program().output)} {}
+
+Child::~Child() {
+    takeBack(command_.input);
+    takeBack(command_.output);
+}
+
+}  // namespace machine::link

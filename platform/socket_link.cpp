@@ -1,0 +1,142 @@
+#include "platform/socket_link.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/host_process.h"
+#include "platform/shared_state.h"
+
+namespace machine {
+namespace link {
+namespace {
+
+[[noreturn]] void launcherIsGone() {
+    raise(SIGTERM);
+    _exit(1);
+}
+
+void sendPacket(int socket, RequestPacket packet, std::string_view text) {
+    iovec parts[] = {{&packet, sizeof packet}, {const_cast<char*>(text.data()), text.size()}};
+    const msghdr message{.msg_iov = parts, .msg_iovlen = 2};
+    while (sendmsg(socket, &message, MSG_NOSIGNAL) < 0) {
+        if (errno != EINTR) launcherIsGone();
+    }
+}
+
+void setRunningProgram(std::string_view name) {
+    auto& running = shared().runningProgram;
+    running = {};
+    name.copy(running.data(), running.size() - 1);
+}
+
+}  // namespace
+
+SocketLink::SocketLink(Connection connection)
+    : connection_(connection), tag_(static_cast<std::uint64_t>(getpid()) << 40) {}
+
+Reply SocketLink::call(const Request& request, std::string_view text) {
+    ++tag_;
+    for (; text.size() > RequestPacket::maxText; text.remove_prefix(RequestPacket::maxText)) {
+        sendPacket(connection_.socket, {tag_, true, request}, text.substr(0, RequestPacket::maxText));
+    }
+    sendPacket(connection_.socket, {tag_, false, request}, text);
+    for (;;) {
+        ReplyPacket packet{};
+        const ssize_t size = recv(connection_.socket, &packet, sizeof packet, 0);
+        if (size < 0 && errno == EINTR) continue;
+        if (size != sizeof packet) launcherIsGone();
+        if (packet.tag == tag_) return packet.reply;
+    }
+}
+
+void SocketLink::exit(int code) {
+    std::exit(code);
+}
+
+void SocketLink::restartMachine() {
+    shared().restarting = true;
+    _exit(0);
+}
+
+bool SocketLink::canStart(std::string_view programFile) {
+    return static_cast<bool>(host::findExecutable(programFile));
+}
+
+DosError SocketLink::replace(std::string_view programFile) {
+    const auto executable = host::findExecutable(programFile);
+    if (!executable) return executable.error();
+    if (!executable->ours) {
+        // Somebody has to stay and carry its output to the console.
+        const process::Outcome outcome = run({std::string(programFile)});
+        if (!outcome.started()) return outcome.error;
+        setRunningProgram(programName(programFile));
+        std::exit(outcome.exitCode);
+    }
+    const Program next{programName(programFile), {}, program().input, program().output};
+    announce(next.name);
+    return host::become(*executable, next, connection_);
+}
+
+process::Outcome SocketLink::run(const process::Command& command) {
+    const process::Outcome outcome = runToEnd(command);
+    if (shared().restarting) _exit(0);
+    setRunningProgram(program().name);
+    return outcome;
+}
+
+process::Outcome SocketLink::runToEnd(const process::Command& command) {
+    const auto executable = host::findExecutable(command.programFile);
+    if (!executable) return {executable.error()};
+    const Child child(command);
+    announce(child.program().name);
+    const process::Outcome outcome = host::spawnAndWait(*executable, child.program(), connection_);
+    Ending ending = Ending::exited;
+    if (outcome.crashed) ending = executable->ours ? Ending::crashed : Ending::hostProgramKilled;
+    call({Call::programEnded, static_cast<int>(ending)}, shared().runningProgram.data());
+    return outcome;
+}
+
+void SocketLink::announce(const std::string& name) {
+    setRunningProgram(name);
+    call({Call::programStarted}, name);
+}
+
+}  // namespace link
+
+bool process::attach(int argc, char** argv) {
+    link::Program& program = link::program();
+    if (argc > 0) {
+        program.name = link::programName(argv[0]);
+        program.arguments.assign(argv + 1, argv + argc);
+    }
+    if (link::current()) return true;
+
+    const char* handedOver = std::getenv(host::connectionVariable);
+    link::Connection connection;
+    int input = -1, output = -1;
+    if (!handedOver || std::sscanf(handedOver, "%d %d %d %d", &connection.socket, &connection.memory, &input,
+                                   &output) != 4) {
+        return false;
+    }
+    void* memory =
+        mmap(nullptr, sizeof(SharedState), PROT_READ | PROT_WRITE, MAP_SHARED, connection.memory, 0);
+    if (memory == MAP_FAILED) return false;
+    adoptShared(static_cast<SharedState*>(memory));
+    program.input = input;
+    program.output = output;
+    for (const int descriptor : {connection.socket, connection.memory, input, output}) {
+        if (descriptor >= 0) fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    }
+    // Never destroyed: the destructors of a program's globals may still call the machine.
+    link::install(new link::SocketLink(connection));
+    return true;
+}
+
+}  // namespace machine
