@@ -20,8 +20,9 @@ struct DocumentoCaricato {
     std::int32_t& Numero(int n) { return numeri.at(n - 1); }
     std::int32_t Numero(int n) const { return numeri.at(n - 1); }
 };
-// The first number of an archive; any other value is a text.
-constexpr int DocumentoArchivio = 101;
+// The numbers that whoever loads a document sets: any type but that of an archive is a text.
+constexpr int NumeroTipo = 1, NumeroModo = 3;
+constexpr int DocumentoArchivio = 101, ModoScrittura = 3;
 
 // Who made the list.
 namespace OrigineElenco {

@@ -31,13 +31,15 @@ constexpr int Menu = 6, Espressione = 601;
 namespace CodiceLettore {
 constexpr int Apertura = 3, InserisciBlocco = 304, Chiusura = 324, LetturaFile = 327, Memo = 400,
               Ripresa = 3000;
-// Its answer when it has not done what was asked.
-constexpr int NonEseguito = -1;
+// Its answers: to the program that chained to it, to the main menu, and when it has not done what was asked.
+constexpr int Ritorno = 100, RitornoAlMenu = 300, NonEseguito = -1;
 }  // namespace CodiceLettore
 
 namespace CodiceSelezioneTesti {
 constexpr int Testi = 3, Archivi = 4, MenuPrincipale = 100;
-}
+// Asked by the archives program.
+constexpr int AltroNome = 311, Esportazione = 405, AltroArchivio = 406, InserisciInLista = 407;
+}  // namespace CodiceSelezioneTesti
 
 namespace CodiceCaricatore {
 constexpr int Conversione = 31, ScritturaBlocco = 305;
