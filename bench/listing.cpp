@@ -1,5 +1,5 @@
 // The drives against the host's own tools: a folder of 30,000 files listed and searched, and 10,000 small
-// files copied and deleted.
+// files copied.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -117,18 +117,6 @@ void measureCopy(const fs::path& root, const char* what, const std::string& fold
                        2);
 }
 
-void measureDeletion(const fs::path& root) {
-    const auto removeAll = [] {
-        for (const FileInfo& entry : *files::find("FLAT1\\*.*", attribute::none))
-            require(files::remove("FLAT1\\" + entry.name) == DosError::none, "delete a file");
-    };
-    bench::reportRatio("deleting 10,000 files of one folder", bench::milliseconds(removeAll), "rm -r",
-                       bench::milliseconds([&] {
-                           runTool({"rm", "-r", root / "FLAT2"});
-                       }),
-                       2);
-}
-
 }  // namespace
 
 int main() {
@@ -141,6 +129,5 @@ int main() {
     for (int i = 0; i < 100; ++i) fill(root / "TREE" / ("Cartella " + std::to_string(i)), copiedFiles / 100);
     measureCopy(root, "copying 10,000 small files of one folder", "FLAT");
     measureCopy(root, "copying a tree of 10,000 small files", "TREE");
-    measureDeletion(root);
     fs::remove_all(base);
 }

@@ -29,9 +29,9 @@ std::string readMediaRecord(const Volume& volume) {
     char record[serialLength + labelLength];
     ssize_t length = getxattr(volume.slot->hostFolder.data(), mediaAttribute, record, sizeof record);
     Status status;
-    if (length < 0 && fstatat(volume.root.get(), mediaFile, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (length < 0 && fstatat(volume.root->get(), mediaFile, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(status.st_mode))
-        length = read(openBeneath(volume.root.get(), mediaFile, O_RDONLY).get(), record, sizeof record);
+        length = read(openBeneath(volume.root->get(), mediaFile, O_RDONLY).get(), record, sizeof record);
     return std::string(record, std::max<ssize_t>(length, 0));
 }
 
@@ -39,8 +39,8 @@ bool writeMediaRecord(const Volume& volume, const std::string& record) {
     if (setxattr(volume.slot->hostFolder.data(), mediaAttribute, record.data(), record.size(), 0) == 0)
         return true;
     if (errno != ENOTSUP) return false;
-    unlinkat(volume.root.get(), mediaFile, 0);
-    const Handle file = openBeneath(volume.root.get(), mediaFile, O_WRONLY | O_CREAT | O_EXCL);
+    unlinkat(volume.root->get(), mediaFile, 0);
+    const Handle file = openBeneath(volume.root->get(), mediaFile, O_WRONLY | O_CREAT | O_EXCL);
     return file && write(file.get(), record.data(), record.size()) == std::ssize(record);
 }
 
@@ -88,7 +88,7 @@ Result<Space> space(char drive) {
     const auto volume = Volume::open(drive);
     if (!volume) return volume.error();
     struct statvfs host;
-    if (fstatvfs(volume->root.get(), &host) != 0) return lastError(volume->drive, Access::reading);
+    if (fstatvfs(volume->root->get(), &host) != 0) return lastError(volume->drive, Access::reading);
     const auto bytes = [&](fsblkcnt_t blocks) {
         return static_cast<std::int64_t>(std::min<double>(1.0 * blocks * host.f_frsize, largestFigure));
     };

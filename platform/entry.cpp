@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/codepage.h"
+#include "platform/shared_state.h"
 
 namespace machine::storage {
 namespace {
@@ -20,6 +21,16 @@ struct Shortcut {
 };
 std::unordered_map<std::string, Shortcut> shortcuts;
 
+std::string hostRoot(char drive) {
+    return shared().drives.find(drive)->hostFolder.data();
+}
+
+const std::string* shortcutTo(char drive, const std::string& dosFolder) {
+    const auto known = shortcuts.find(joinHost(hostRoot(drive), dosFolder));
+    const bool valid = known != shortcuts.end() && known->second.readings == readingsSoFar();
+    return valid ? &known->second.hostPath : nullptr;
+}
+
 DosError descend(Folder& folder, const std::string& dosName) {
     Status status;
     const auto hostName = lookUp(folder, dosName, status);
@@ -28,6 +39,7 @@ DosError descend(Folder& folder, const std::string& dosName) {
     folder.handle = openBeneath(folder.descriptor(), *hostName, folderFlags);
     if (!folder.handle) return lastError(folder.volume.drive, Access::reading);
     folder.path = joinHost(folder.path, *hostName);
+    folder.indexChecked = false;
     return DosError::none;
 }
 
@@ -39,12 +51,10 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
     Folder folder{std::move(*volume)};
     if (dosFolder.empty()) return folder;
 
-    const std::string key = folder.absolutePath() + dosFolder;
-    if (const auto known = shortcuts.find(key);
-        known != shortcuts.end() && known->second.readings == readingsSoFar()) {
-        folder.handle = openBeneath(folder.descriptor(), known->second.hostPath, folderFlags);
+    if (const std::string* hostPath = shortcutTo(drive, dosFolder)) {
+        folder.handle = openBeneath(folder.descriptor(), *hostPath, folderFlags);
         if (folder.handle) {
-            folder.path = known->second.hostPath;
+            folder.path = *hostPath;
             return folder;
         }
     }
@@ -54,7 +64,7 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
         if (error != DosError::none) return error == DosError::fileNotFound ? DosError::pathNotFound : error;
     }
     if (shortcuts.size() >= mostShortcuts) shortcuts.clear();
-    shortcuts[key] = {folder.path, readingsSoFar()};
+    shortcuts[joinHost(hostRoot(drive), dosFolder)] = {folder.path, readingsSoFar()};
     return folder;
 }
 
@@ -90,7 +100,7 @@ Result<Entry> locateNew(std::string_view path) {
 std::optional<Content> contentOf(const Folder& folder, const std::string& hostName, const Status& status) {
     Content content{joinHost(folder.path, hostName), status};
     if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) return content;
-    const auto target = followLink(folder.volume.root.get(), content.path, content.status);
+    const auto target = followLink(folder.volume.root->get(), content.path, content.status);
     if (!target) return std::nullopt;
     content.path = *target;
     return content;
@@ -103,7 +113,10 @@ std::optional<Content> contentOf(const Entry& entry) {
 std::string inheritedName(const Entry& entry, std::string_view namesake) {
     const auto path = parsePath(namesake);
     if (!path || path->name != entry.path.name) return {};
-    return locate(*path)->hostName;
+    std::string hostName;
+    if (const std::string* hostPath = shortcutTo(path->drive, path->folder))
+        hostName = rememberedName(joinHost(hostRoot(path->drive), *hostPath), path->name);
+    return hostName.empty() ? locate(*path)->hostName : hostName;
 }
 
 DosError makeEntry(const Entry& entry, const std::string& inherited,

@@ -190,12 +190,20 @@ Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Sta
     if (errno != ENOENT) return lastError(folder.volume.drive, Access::reading);
 
     const bool current = index && !index->hostNames.contains(dosName) && index->version == versionOf(folder);
+    folder.indexChecked = current;
     if (current && !(index->doubtful && rereading.available())) return DosError::fileNotFound;
     const auto fresh = current ? rereading.spend([&] { return readIndex(folder); }) : readIndex(folder);
     if (!fresh) return fresh.error();
     hostName = confirmed(folder, *fresh, dosName, status);
     if (hostName.empty()) return DosError::fileNotFound;
     return hostName;
+}
+
+std::string rememberedName(const std::string& absolutePath, const std::string& dosName) {
+    const auto index = indexes.find(absolutePath);
+    if (index == indexes.end()) return {};
+    const auto found = index->second.hostNames.find(dosName);
+    return found == index->second.hostNames.end() ? std::string() : found->second;
 }
 
 Result<std::vector<NamePair>> allNames(const Folder& folder) {
@@ -214,7 +222,7 @@ unsigned readingsSoFar() {
 
 FolderChange::FolderChange(const Folder& folder) : folder_(folder) {
     const Index* index = knownIndex(folder);
-    wasCurrent_ = index && index->version == versionOf(folder);
+    wasCurrent_ = index && (folder.indexChecked || index->version == versionOf(folder));
 }
 
 void FolderChange::added(const std::string& dosName, const std::string& hostName) {

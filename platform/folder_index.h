@@ -12,10 +12,11 @@ namespace machine::storage {
 // An open folder of a volume.
 struct Folder {
     Volume volume;
-    std::string path;  // on the host, from the volume's root
-    Handle handle;     // not open for the root, which the volume holds
+    std::string path;                   // on the host, from the volume's root
+    Handle handle;                      // not open for the root, which the volume holds
+    mutable bool indexChecked = false;  // its index has been found up to date during this call
 
-    int descriptor() const { return handle ? handle.get() : volume.root.get(); }
+    int descriptor() const { return handle ? handle.get() : volume.root->get(); }
     std::string absolutePath() const;
 };
 
@@ -26,6 +27,8 @@ struct NamePair {
 
 // The host name of an entry, whose own status (not that of a link's target) is filled in.
 Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status);
+// What lookUp would answer, as far as is known without asking the host; else empty.
+std::string rememberedName(const std::string& absolutePath, const std::string& dosName);
 // Every entry, whether it can be listed or not, in no order.
 Result<std::vector<NamePair>> allNames(const Folder& folder);
 

@@ -42,6 +42,22 @@ Handle openRoot(const DriveTable::Slot& slot) {
     return Handle(open(slot.hostFolder.data(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
+// Calls that follow each other closely share one opening.
+std::shared_ptr<const Handle> fixedRoot(char drive, const DriveTable::Slot& slot) {
+    struct Opening {
+        std::shared_ptr<const Handle> root;
+        std::uint32_t insertion;
+        std::chrono::steady_clock::time_point expiry;
+    };
+    static std::array<Opening, std::tuple_size_v<decltype(DriveTable::slots)>> openings;
+    Opening& last = openings[drive - 'A'];
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= last.expiry || !*last.root || !slot.seen || last.insertion != slot.insertions)
+        last = {std::make_shared<Handle>(openRoot(slot)), slot.insertions,
+                now + std::chrono::milliseconds(1)};
+    return last.root;
+}
+
 void noticeChange(DriveTable::Slot& slot, const Handle& root) {
     const std::uint64_t identity = identityOf(root);
     // The first folder seen is the disk that was inserted, and that change has been signalled already.
@@ -105,10 +121,12 @@ Result<Volume> Volume::open(char drive) {
     DriveTable::Slot& slot = *volume.slot;
     if (!slot.mapped) return fail(Fault::notReady, volume.drive);
 
-    volume.root = openRoot(slot);
-    if (!volume.root && (errno == EMFILE || errno == ENFILE)) return DosError::tooManyOpenFiles;
-    if (kind == drives::Kind::removable || slot.identity == 0) noticeChange(slot, volume.root);
-    if (!volume.root) return fail(Fault::notReady, volume.drive);
+    const bool removable = kind == drives::Kind::removable;
+    volume.root = removable ? std::make_shared<Handle>(openRoot(slot)) : fixedRoot(volume.drive, slot);
+    const Handle& root = *volume.root;
+    if (!root && (errno == EMFILE || errno == ENFILE)) return DosError::tooManyOpenFiles;
+    if (removable || slot.identity == 0) noticeChange(slot, root);
+    if (!root) return fail(Fault::notReady, volume.drive);
     if (!slot.formatted) return fail(Fault::unformatted, volume.drive);
     return volume;
 }
@@ -226,7 +244,7 @@ void recountUsage(const Volume& volume) {
     static Allowance allowance;
     DriveTable::Slot& slot = *volume.slot;
     if (slot.capacity > 0 && (slot.used < 0 || allowance.available()))
-        slot.used = allowance.spend([&] { return bytesBelow(volume.root.get()); });
+        slot.used = allowance.spend([&] { return bytesBelow(volume.root->get()); });
 }
 
 void addUsage(DriveTable::Slot& slot, std::int64_t bytes) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,11 +42,12 @@ private:
     int descriptor_ = -1;
 };
 
-// The disk in a drive, for the length of one call: nothing stays open, so the host can unmount it.
+// The disk in a drive, for the length of one call. A removable one does not stay open, so the host can
+// unmount it.
 struct Volume {
     char drive = 0;
     DriveTable::Slot* slot = nullptr;
-    Handle root;
+    std::shared_ptr<const Handle> root;
 
     static Result<Volume> open(char drive);
     DosError checkWritable() const;

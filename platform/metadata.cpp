@@ -82,9 +82,15 @@ std::time_t timeOf(FileStamp stamp) {
                   .tm_hour = stamp.time >> 11,
                   .tm_mday = stamp.date & 31,
                   .tm_mon = (stamp.date >> 5 & 15) - 1,
-                  .tm_year = (stamp.date >> 9) + firstYear,
-                  .tm_isdst = -1};
-    return std::mktime(&local);
+                  .tm_year = (stamp.date >> 9) + firstYear};
+    // mktime would look at the host's time zone file at every call.
+    const auto offsetAt = [](std::time_t time) {
+        std::tm there{};
+        localtime_r(&time, &there);
+        return there.tm_gmtoff;
+    };
+    const std::time_t asUniversal = timegm(&local);
+    return asUniversal - offsetAt(asUniversal - offsetAt(asUniversal));
 }
 
 }  // namespace machine::storage

@@ -79,7 +79,7 @@ struct File::State {
             if (isReadOnly(content->status)) return DosError::accessDenied;
         }
         const int flags = writable ? O_RDWR : O_RDONLY;
-        handle = entry.isLink() ? openBeneath(entry.folder.volume.root.get(), content->path, flags)
+        handle = entry.isLink() ? openBeneath(entry.folder.volume.root->get(), content->path, flags)
                                 : openBeneath(entry.folder.descriptor(), entry.hostName, flags);
         archiveBitDue = true;
         return handle ? DosError::none : entry.lastError(Access::reading);

@@ -41,6 +41,8 @@ TEST_F(Files, OpenModesAndTheirErrors) {
 }
 
 TEST_F(Files, PositionsSizesAndStamps) {
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
     File file = *File::open("A", OpenMode::create);
     constexpr FileStamp summer{(2025 - 1980) << 9 | 7 << 5 | 14, 23 << 11 | 59 << 5 | 29};
     EXPECT_EQ(file.setStamp(summer), none);
@@ -55,6 +57,9 @@ TEST_F(Files, PositionsSizesAndStamps) {
     EXPECT_EQ(file.write("x").error(), invalidHandle);
     EXPECT_EQ(files::info("A")->size, 5'000'000'000);
     EXPECT_EQ(files::info("A")->stamp, summer);
+    struct stat host;
+    stat((c / "A").c_str(), &host);
+    EXPECT_EQ(host.st_mtime, 1752530398) << "21:59:58 universal time";
 
     const timespec in1970[] = {{1000, 0}, {1000, 0}};
     utimensat(AT_FDCWD, (c / "A").c_str(), in1970, 0);
