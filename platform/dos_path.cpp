@@ -70,27 +70,8 @@ DosPath pathOf(char drive, std::string_view inner) {
 }  // namespace
 
 bool isNameCharacter(char c) {
-    switch (c) {
-        case '"':
-        case '*':
-        case '+':
-        case ',':
-        case '.':
-        case '/':
-        case ':':
-        case ';':
-        case '<':
-        case '=':
-        case '>':
-        case '?':
-        case '[':
-        case '\\':
-        case ']':
-        case '|':
-        case 127:
-        case 255: return false;
-        default: return c > ' ';
-    }
+    constexpr std::string_view forbidden = "\"*+,./:;<=>?[\\]|\x7F\xFF";
+    return c > ' ' && forbidden.find(c) == forbidden.npos;
 }
 
 bool isNullDevice(std::string_view name) {
