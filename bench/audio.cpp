@@ -48,18 +48,20 @@ private:
 };
 
 pid_t listenToServer() {
-    const char* command[] = {"parec", "--device=@DEFAULT_MONITOR@", "--format=s16le", "--channels=1",
-                             "--latency-msec=2", nullptr};
+    const char* command[] = {"parec",        "--device=@DEFAULT_MONITOR@", "--format=s16le",
+                             "--channels=1", "--latency-msec=2",           nullptr};
     int ends[2];
     pid_t recorder = 0;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (pipe2(ends, O_CLOEXEC) != 0 || posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) != 0 ||
+    if (pipe2(ends, O_CLOEXEC) != 0 ||
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) != 0 ||
         posix_spawnp(&recorder, command[0], &actions, nullptr, const_cast<char**>(command), environ) != 0)
         return 0;
     std::thread([from = ends[0]] {
         std::int16_t samples[4096];
-        for (ssize_t size; (size = read(from, samples, sizeof samples)) > 0;) hear({samples, samples + size / 2});
+        for (ssize_t size; (size = read(from, samples, sizeof samples)) > 0;)
+            hear({samples, samples + size / 2});
     }).detach();
     std::this_thread::sleep_for(2500ms);  // an idle sink finishes its long buffer first
     return recorder;

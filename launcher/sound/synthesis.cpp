@@ -14,8 +14,8 @@
 namespace launcher {
 namespace {
 
-// Variants without an echo, which would sound on after a stop.
-constexpr const char* speakers[] = {"", "+f1", "+m4", "+Andrea", "+klatt"};
+// Far apart in pitch, and without the echo that some variants add.
+constexpr const char* speakers[] = {"", "+f1", "+m8", "+Andrea", "+Alex"};
 constexpr int pieceMilliseconds = 20;
 constexpr int faintestAudible = 64;
 

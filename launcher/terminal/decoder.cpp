@@ -245,8 +245,7 @@ bool beginsSequence(std::string_view input) {
 std::size_t take(std::string_view input, Dialect dialect, Reports& reports) {
     if (input[0] != escape) return takeCharacter(input, reports);
     if (beginsSequence(input)) return takeSequence(input, dialect, reports);
-    if (input.starts_with("\33]") || (input.starts_with("\33P") && input.size() > 2))
-        return takeString(input);
+    if (input.starts_with("\33]") || input.starts_with("\33P")) return takeString(input);
     if (input == "\33" || input == "\33\33") return incomplete;
     if (input.starts_with("\33\t") && dialect == Dialect::linuxConsole) {
         press(reports, key::tab, shift::left);
@@ -292,7 +291,7 @@ std::optional<double> Decoder::patience() const {
 std::vector<Report> Decoder::giveUp() {
     const auto rest = std::exchange(pending_, {});
     Reports reports;
-    if (rest == "\33O") press(reports, 'O', shift::alt);
+    if (rest == "\33O" || rest == "\33P") press(reports, rest[1], shift::alt);
     if (rest.find_first_not_of(escape) == rest.npos) reports.resize(rest.size(), {.stroke = {key::escape}});
     return reports;
 }

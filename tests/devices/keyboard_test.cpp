@@ -60,20 +60,20 @@ TEST(KeyNames, GiveTheCodesOfTheItalianKeyboardAndComeBack) {
     const struct {
         const char* name;
         int character, scanCode;
-    } cases[] = {{"Enter", 13, 28},      {"Shift+Enter", 13, 28}, {"Ctrl+Enter", 10, 28},
-                 {"Alt+Enter", 0, 28},   {"Ctrl+Esc", 27, 1},     {"Ctrl+è", 27, 26},
-                 {"Shift+Tab", 0, 15},   {"Ctrl+Tab", 0, 148},    {"Alt+Tab", 0, 165},
-                 {"Backspace", 8, 14},   {"Ctrl+H", 8, 35},       {"Ctrl+Backspace", 127, 14},
-                 {"F10", 0, 68},         {"F11", 0, 133},         {"Shift+F1", 0, 84},
-                 {"Ctrl+F12", 0, 138},   {"Alt+F8", 0, 111},      {"Ctrl+Shift+F4", 0, 97},
-                 {"Ctrl+PageUp", 0, 132}, {"Alt+Left", 0, 155},   {"Shift+Delete", 0, 83},
-                 {"Alt+Q", 0, 16},       {"Alt+ò", 0, 39},        {"Alt+\\", 0, 41},
-                 {"Alt+ù", 0, 43},       {"Alt+-", 0, 53},        {"Alt+1", 0, 120},
-                 {"Alt+ì", 0, 131},      {"Alt+*", 0, 55},        {"Alt+/", 0, 164},
-                 {"Ctrl+2", 0, 3},       {"Ctrl++", 29, 27},      {"Ctrl+'", 31, 12},
-                 {"Ctrl+*", 0, 150},     {"Windows", 0, 182},     {"Ctrl+PrintScreen", 0, 114},
-                 {"è", 138, 26},         {"@", '@', 39},          {"§", 21, 43},
-                 {"Z", 'Z', 44},         {"Space", ' ', 57},      {"ñ", 164, 0}};
+    } cases[] = {{"Enter", 13, 28},       {"Shift+Enter", 13, 28}, {"Ctrl+Enter", 10, 28},
+                 {"Alt+Enter", 0, 28},    {"Ctrl+Esc", 27, 1},     {"Ctrl+è", 27, 26},
+                 {"Shift+Tab", 0, 15},    {"Ctrl+Tab", 0, 148},    {"Alt+Tab", 0, 165},
+                 {"Backspace", 8, 14},    {"Ctrl+H", 8, 35},       {"Ctrl+Backspace", 127, 14},
+                 {"F10", 0, 68},          {"F11", 0, 133},         {"Shift+F1", 0, 84},
+                 {"Ctrl+F12", 0, 138},    {"Alt+F8", 0, 111},      {"Ctrl+Shift+F4", 0, 97},
+                 {"Ctrl+PageUp", 0, 132}, {"Alt+Left", 0, 155},    {"Shift+Delete", 0, 83},
+                 {"Alt+Q", 0, 16},        {"Alt+ò", 0, 39},        {"Alt+\\", 0, 41},
+                 {"Alt+ù", 0, 43},        {"Alt+-", 0, 53},        {"Alt+1", 0, 120},
+                 {"Alt+ì", 0, 131},       {"Alt+*", 0, 55},        {"Alt+/", 0, 164},
+                 {"Ctrl+2", 0, 3},        {"Ctrl++", 29, 27},      {"Ctrl+'", 31, 12},
+                 {"Ctrl+*", 0, 150},      {"Windows", 0, 182},     {"Ctrl+PrintScreen", 0, 114},
+                 {"è", 138, 26},          {"@", '@', 39},          {"§", 21, 43},
+                 {"Z", 'Z', 44},          {"Space", ' ', 57},      {"ñ", 164, 0}};
     for (const auto& [name, character, scanCode] : cases) {
         const auto events = KeyPresser().press(name);
         ASSERT_TRUE(events) << name;
@@ -87,8 +87,12 @@ TEST(KeyNames, GiveTheCodesOfTheItalianKeyboardAndComeBack) {
 
 TEST(KeyNames, ModifiersAreReleasedAndLocksRemembered) {
     KeyPresser keys;
-    const Case presses[] = {{"+", "+"},           {"Shift++", "Shift++ []"},         {"Alt", "[a] []"},
-                            {"ScrollLock", "[L]"}, {"Shift+Ctrl", "[sL] [scL] [sL] [L]"}, {"Ctrl+a", "Ctrl+A [L]"},
+    const Case presses[] = {{"+", "+"},
+                            {"Shift++", "Shift++ []"},
+                            {"Alt", "[a] []"},
+                            {"ScrollLock", "[L]"},
+                            {"Shift+Ctrl", "[sL] [scL] [sL] [L]"},
+                            {"Ctrl+a", "Ctrl+A [L]"},
                             {"ScrollLock", "[]"}};
     for (const auto& [name, events] : presses) EXPECT_EQ(describe(keys.press(name).value()), events);
 }
@@ -196,7 +200,8 @@ TEST(LinuxConsole, ModifiersAndLocksComeFromItsState) {
     Composer composer;
     for (const auto& look : looks) {
         Events events;
-        for (const auto& report : console.complete(decoder.feed(look.bytes), look.state)) composer.add(report, events);
+        for (const auto& report : console.complete(decoder.feed(look.bytes), look.state))
+            composer.add(report, events);
         EXPECT_EQ(describe(events), look.events) << "look " << &look - looks;
     }
 }

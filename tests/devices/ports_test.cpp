@@ -40,7 +40,8 @@ TEST(SerialPort, IsNotThereWithoutADeviceOrWithAWrongSetting) {
     support::PseudoTerminal device;
     computer.connectPort("COM1", device.path());
     computer.connectPort("COM3", computer.hostFolder() + "/unplugged");
-    for (const char* setting : {"COM2:9600,N,8,1", "COM3:9600", "COM5", "COM0", "COM1:9601", "COM1:9600,X", "LPT1", ""})
+    for (const char* setting :
+         {"COM2:9600,N,8,1", "COM3:9600", "COM5", "COM0", "COM1:9601", "COM1:9600,X", "LPT1", ""})
         EXPECT_FALSE(Port::open(setting)) << setting;
 }
 

@@ -128,7 +128,10 @@ TEST_F(Recording, NothingInATextIsACommand) {
     EXPECT_GT(duration(spoken("uno <!-- una frase intera --> due")), plain + 0.5);
     EXPECT_GT(duration(spoken("uno [[_____]] due")), plain);
     EXPECT_NEAR(duration(spoken(std::string_view("uno\0due", 7))), plain, 0.05);
-    EXPECT_GT(loudness(spoken("\1" "0A uno due")), 500) << "the library's command for volume 0";
+    EXPECT_GT(loudness(spoken("\1"
+                              "0A uno due")),
+              500)
+        << "the library's command for volume 0";
 }
 
 TEST_F(Recording, AFileThatCannotBeWrittenIsRefused) {

@@ -73,7 +73,8 @@ TEST(Terminal, ASmallOneShowsThePartWithTheCursor) {
     ASSERT_TRUE(terminal.awaitOutput("ultima"));
     terminal.type("\33[<0;2;1Mq");
     EXPECT_EQ(terminal.awaitExit(), 0);
-    EXPECT_THAT(terminal.output(), AllOf(Not(HasSubstr("prima")), Not(HasSubstr("destra")), HasSubstr("heard 2,2 q")));
+    EXPECT_THAT(terminal.output(),
+                AllOf(Not(HasSubstr("prima")), Not(HasSubstr("destra")), HasSubstr("heard 2,2 q")));
 }
 
 TEST(Terminal, OneThatCannotShowAScreenIsRefusedAndLeftAlone) {

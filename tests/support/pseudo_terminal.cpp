@@ -14,7 +14,8 @@
 
 namespace support {
 
-PseudoTerminal::PseudoTerminal(int rows, int columns) : userSide_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+PseudoTerminal::PseudoTerminal(int rows, int columns)
+    : userSide_(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
     if (userSide_ < 0 || unlockpt(userSide_) != 0) throw std::runtime_error("no pseudo-terminal");
     path_ = ptsname(userSide_);
     // Held open here too, so that its modes outlive the process.
@@ -32,14 +33,16 @@ PseudoTerminal::~PseudoTerminal() {
     close(processSide_);
 }
 
-void PseudoTerminal::start(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+void PseudoTerminal::start(const std::vector<std::string>& command,
+                           const std::vector<std::string>& environment) {
     std::vector<char*> words;
     for (const auto& word : command) words.push_back(const_cast<char*>(word.c_str()));
     words.push_back(nullptr);
     startFunction([&] { return execv(words[0], words.data()); }, environment);
 }
 
-void PseudoTerminal::startFunction(const std::function<int()>& body, const std::vector<std::string>& environment) {
+void PseudoTerminal::startFunction(const std::function<int()>& body,
+                                   const std::vector<std::string>& environment) {
     std::fflush(nullptr);
     process_ = fork();
     if (process_ < 0) throw std::runtime_error("no process");
@@ -113,7 +116,8 @@ bool PseudoTerminal::restored() const {
                                                 {"\33[?1004h", "\33[?1004l"}, {"\33[>4;2m", "\33[>4m"},
                                                 {"\33[>31u", "\33[<u"},       {"\33[?25l", "\33[?25h"}};
     for (const auto& [on, off] : switches)
-        if (const auto last = output_.rfind(on); last != output_.npos && output_.find(off, last) == output_.npos)
+        if (const auto last = output_.rfind(on);
+            last != output_.npos && output_.find(off, last) == output_.npos)
             return false;
     const termios now = modes();
     return now.c_iflag == firstModes_.c_iflag && now.c_oflag == firstModes_.c_oflag &&

@@ -20,8 +20,8 @@ SoundCard::SoundCard() : folder_("/tmp/navro-card-XXXXXX") {
     pipe_ = open((folder_ + "/pipe").c_str(), O_RDWR | O_CLOEXEC);
     // Room for a sentence that nobody listens to.
     fcntl(pipe_, F_SETPIPE_SZ, 1 << 20);
-    std::ofstream(folder_ + "/alsa.conf") << "pcm.default { type file format raw slave.pcm { type null } file \""
-                                          << folder_ << "/pipe\" }\n";
+    std::ofstream(folder_ + "/alsa.conf")
+        << "pcm.default { type file format raw slave.pcm { type null } file \"" << folder_ << "/pipe\" }\n";
 }
 
 SoundCard::~SoundCard() {
