@@ -1,0 +1,2 @@
+@ECHO OFF
+C:\DOS\XPARLA 1

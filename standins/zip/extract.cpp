@@ -1,0 +1,226 @@
+// PKUNZIP: lists an archive, or extracts entries named by their 8.3 paths.
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "platform/codepage.h"
+#include "platform/console.h"
+#include "standins/common/names.h"
+#include "standins/common/pending_file.h"
+#include "standins/zip/archiver.h"
+#include "standins/zip/catalogue.h"
+#include "standins/zip/zip_file.h"
+
+namespace archiver {
+namespace {
+
+using namespace machine::command;
+
+constexpr std::string_view help =
+    "Estrae i file contenuti in un file ZIP, o li elenca.\r\n"
+    "\r\n"
+    "PKUNZIP [-d] [-o] [-v] filezip [nomefile] [@lista] [cartella\\]\r\n"
+    "\r\n"
+    "  -d  Ricrea le sottocartelle.\r\n"
+    "  -o  Sostituisce i file esistenti.\r\n"
+    "  -v  Elenca soltanto.\r\n";
+
+struct Options {
+    bool list = false;
+    bool keepFolders = false;
+    bool overwrite = false;
+};
+
+std::optional<Options> parseOptions(const std::vector<std::string>& words) {
+    Options options;
+    for (const auto& word : words) {
+        // The letters after -v choose an order, and the order is always by name.
+        if (word.starts_with('V'))
+            options.list = true;
+        else if (word.find_first_not_of("DEO") != std::string::npos)
+            return std::nullopt;
+        options.keepFolders |= word.find('D') != std::string::npos;
+        options.overwrite |= word.find('O') != std::string::npos;
+    }
+    return options;
+}
+
+// The file manager reads this by column: size 1 to 9, date from 31, time from 41, path from 63.
+int list(const std::vector<const Entry*>& entries) {
+    const std::string rule = "---------                     --------  -----                 ----\r\n";
+    std::string text = "     Byte                     Data      Ora                   Nome\r\n" + rule;
+    std::uint64_t total = 0;
+    for (const Entry* entry : entries) {
+        const auto when = tools::unpack(entry->stamp);
+        char columns[128];
+        std::snprintf(columns, sizeof columns, "%9u%21s%02d-%02d-%02d  %02d:%02d%17s",
+                      static_cast<unsigned>(std::min<std::uint64_t>(entry->size, 999'999'999)), "", when.day,
+                      when.month, when.year % 100, when.hour, when.minute, "");
+        text += columns + entry->path + "\r\n";
+        total += entry->size;
+    }
+    text += rule + "Voci: " + std::to_string(entries.size()) + ", byte: " + std::to_string(total) + ".\r\n";
+    return console::write(text) ? code::done : fail(code::fullWhileExtracting, "Il disco è pieno.");
+}
+
+// A name stands for that one file; a pattern reaches into the subfolders too.
+std::vector<const Entry*> entriesOf(const Catalogue& catalogue, const std::string& word) {
+    std::string folder = capitals(word);
+    std::ranges::replace(folder, '/', '\\');
+    const std::string name = namePart(folder);
+    folder = folderPart(folder);
+    if (folder.starts_with('\\')) folder.erase(0, 1);
+    std::ranges::replace(folder, '\\', '/');
+
+    const bool isPattern = hasWildcards(name);
+    const std::string start = isPattern ? folder : folder + name;
+    std::vector<const Entry*> found;
+    for (auto entry = std::ranges::lower_bound(catalogue.entries, start, {}, &Entry::path);
+         entry != catalogue.entries.end() && entry->path.starts_with(start); ++entry)
+        if (isPattern ? tools::matches(entry->name.alias, name) : entry->path == start) found.push_back(&*entry);
+    return found;
+}
+
+// No entry has a drive or ends with "\", so the destination cannot be mistaken for one.
+std::string takeDestination(std::vector<std::string>& words) {
+    if (words.empty()) return {};
+    std::string last = words.back();
+    if (last.starts_with('@') || (last.find(':') != 1 && !last.ends_with('\\'))) return {};
+    words.pop_back();
+    return last;
+}
+
+DosError makePath(const std::string& path) {
+    if (namePart(path).empty() || files::info(path)->isFolder()) return DosError::none;
+    const DosError error = makePath(tools::withoutFinalSlash(folderPart(path)));
+    return error == DosError::none ? files::makeFolder(path) : error;
+}
+
+class Extractor {
+public:
+    Extractor(zip_t* zip, std::string destination, Options options)
+        : zip_(zip), destination_(std::move(destination)), options_(options) {}
+
+    int extract(const Entry& entry) {
+        std::string folder = destination_;
+        if (options_.keepFolders)
+            for (const Name& name : entry.folders) {
+                const auto inner = enter(folder, name);
+                if (!inner) return fail(code::someLeftOut, "Impossibile creare la cartella di " + entry.path + ".");
+                folder = *inner;
+            }
+        return entry.isFolder() ? code::done : extractFile(entry, folder);
+    }
+
+private:
+    // Where that name is in a folder of the drive, if it is there. Its alias may belong to a file with another
+    // long name, which is not to be touched; the file itself is then under some other alias.
+    static std::optional<std::string> existing(const std::string& folder, const Name& name) {
+        const std::string path = tools::joinPath(folder, name.alias);
+        if (!files::info(path)) return std::nullopt;
+        const std::string wanted = capitals(name.longName), there = capitals(*files::longName(path));
+        if (wanted.empty() || wanted == there || there == codepage::toUtf8(name.alias)) return path;
+        for (const auto& other : *files::find(tools::joinPath(folder, "*.*"), 0xFF & ~attribute::label))
+            if (auto candidate = tools::joinPath(folder, other.name); *files::longName(candidate) == name.longName)
+                return candidate;
+        return std::nullopt;
+    }
+
+    static std::optional<std::string> enter(const std::string& parent, const Name& name) {
+        if (const auto path = existing(parent, name)) return files::info(*path)->isFolder() ? path : std::nullopt;
+        const std::string path = tools::joinPath(parent, name.alias);
+        if (files::makeFolder(path) != DosError::none) return std::nullopt;
+        // A long name that the host refuses leaves the alias in its place.
+        if (!name.longName.empty()) files::setLongName(path, name.longName);
+        return existing(parent, name);
+    }
+
+    int extractFile(const Entry& entry, const std::string& folder) {
+        const auto old = existing(folder, entry.name);
+        const std::string path = old.value_or(tools::joinPath(folder, entry.name.alias));
+        if (old && (!options_.overwrite || written_.contains(path)))
+            return fail(code::someLeftOut, path + " esiste già: " + entry.path + " non viene estratto.");
+
+        tools::PendingFile target;
+        if ((old ? target.open(path) : target.openUnnamed(folder)) != DosError::none) return cannotWrite(path);
+        if (const int result = inflate(entry, target.file()); result != code::done) return result;
+        target.file().setStamp(entry.stamp);
+        const bool committed = old ? target.commit() == DosError::none
+                                   : (!entry.name.longName.empty() && target.commitAs(entry.name.longName) == DosError::none) ||
+                                         target.commitAs(codepage::toUtf8(entry.name.alias)) == DosError::none;
+        if (!committed) return cannotWrite(path);
+        written_.insert(path);
+        return code::done;
+    }
+
+    int inflate(const Entry& entry, File& target) {
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(zip_, entry.index, 0), zip_fclose);
+        if (!source && zip_error_code_zip(zip_get_error(zip_)) == ZIP_ER_NOPASSWD)
+            return fail(code::someLeftOut, entry.path + " è protetto da una parola chiave.");
+        for (std::uint64_t size = 0; source;) {
+            if (escapePressed()) return fail(code::stopped, "Decompressione interrotta.");
+            const auto count = zip_fread(source.get(), block_.data(), block_.size());
+            if (count == 0 && size == entry.size) return code::done;
+            if (count <= 0 || (size += count) > entry.size) break;
+            const auto written = target.write({block_.data(), static_cast<std::size_t>(count)});
+            if (!written) return cannotWrite(entry.path);
+            if (std::cmp_less(*written, count)) return fail(code::fullWhileExtracting, "Il disco è pieno.");
+        }
+        return fail(code::damaged, entry.path + " è danneggiato.");
+    }
+
+    static int cannotWrite(const std::string& path) { return fail(code::someLeftOut, "Impossibile scrivere " + path + "."); }
+
+    zip_t* zip_;
+    std::string destination_;
+    Options options_;
+    std::set<std::string> written_;  // without -d, two entries can have one name
+    std::string block_ = std::string(256 * 1024, '\0');
+};
+
+// Goes on after trouble with one entry, to save what can be saved.
+int extractAll(Extractor extractor, const std::vector<const Entry*>& entries) {
+    int worst = code::done;
+    for (const Entry* entry : entries) {
+        worst = std::max(worst, extractor.extract(*entry));
+        if (worst >= code::fullWhileExtracting) break;
+    }
+    if (worst == code::done) console::writeLine("Voci estratte: " + std::to_string(entries.size()) + ".");
+    return worst;
+}
+
+}  // namespace
+
+int extract(const Request& request) {
+    if (request.wantsHelp()) return console::write(help) ? code::done : code::fullWhileExtracting;
+    const auto options = parseOptions(request.options);
+    if (!options) return fail(code::badUsage, "Argomenti non validi. Per aiuto: PKUNZIP /?");
+    const auto info = files::info(request.archive);
+    if (!info || info->isFolder()) return fail(code::noArchive, "File non trovato: " + request.archive + ".");
+    const ZipFile zip(request.archive);
+    if (!zip.handle() || info->size == 0) return fail(code::damaged, request.archive + " non è un file ZIP, o è danneggiato.");
+    const Catalogue catalogue = readCatalogue(zip.handle());
+
+    auto words = request.names;
+    const std::string destination = tools::withoutFinalSlash(takeDestination(words));
+    const auto names = expandLists(words, [&](const std::string& word) { return !entriesOf(catalogue, word).empty(); });
+    if (!names) return fail(code::cannotRead, "Impossibile leggere la lista dei file.");
+    int result = code::done;
+    std::set<const Entry*> chosen;
+    for (const auto& name : *names) {
+        const auto entries = entriesOf(catalogue, name);
+        chosen.insert(entries.begin(), entries.end());
+        if (options->list) continue;
+        if (name == "*.*" && catalogue.refused > 0)
+            result = fail(code::someLeftOut, "Voci pericolose, non estratte: " + std::to_string(catalogue.refused) + ".");
+        else if (name != "*.*" && entries.empty())
+            result = fail(code::someLeftOut, "Voce non trovata: " + name + ".");
+    }
+    const std::vector entries(chosen.begin(), chosen.end());
+    if (options->list) return list(entries);
+    if (makePath(destination) != DosError::none) return fail(code::cannotWrite, "Impossibile creare " + destination + ".");
+    return std::max(result, extractAll({zip.handle(), destination, *options}, entries));
+}
+
+}  // namespace archiver
