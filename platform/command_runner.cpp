@@ -21,12 +21,14 @@ std::optional<std::string> locateIn(const std::string& stem, Wanted wanted) {
         const auto info = files::info(path);
         return info && !info->isFolder();
     };
-    if (namePart(stem).find('.') != std::string::npos) return fits(stem) ? std::optional(stem) : std::nullopt;
-    for (const char* extension : {".COM", ".EXE", ".BAT"})
-        if (fits(stem + extension)) return stem + extension;
+    if (namePart(stem).find('.') == std::string::npos) {
+        for (const char* extension : {".COM", ".EXE", ".BAT"})
+            if (fits(stem + extension)) return stem + extension;
+    } else if (fits(stem)) {
+        return stem;
+    }
     // A host executable need not have an extension.
-    if (fits(stem) && process::canStart(stem)) return stem;
-    return std::nullopt;
+    return process::canStart(stem) ? std::optional(stem) : std::nullopt;
 }
 
 bool isHostExecutable(const std::string& path) {
@@ -42,18 +44,19 @@ bool isOurFind(const std::string& path) {
 }
 
 // A word search asks for FIND once for each file, and the lookup would cost more than the search. So its
-// answer stands for a moment, as long as nothing happens to the marker.
+// answer stands for a moment, as long as nothing happens to the marker or to PATH.
 class RecentFind {
 public:
     void remember(std::string_view name, const std::string& path) {
         name_ = name;
+        searchPath_ = process::variable("PATH");
         marker_ = *File::open(path, OpenMode::read);
         expiry_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
         state_ = markerState();
     }
 
     bool answers(std::string_view name) const {
-        return name == name_ && std::chrono::steady_clock::now() < expiry_ && state_ &&
+        return name == name_ && std::chrono::steady_clock::now() < expiry_ && searchPath_ == process::variable("PATH") && state_ &&
                markerState() == state_;
     }
 
@@ -67,7 +70,7 @@ private:
             {static_cast<std::int64_t>(now.st_nlink), now.st_size, now.st_ctim.tv_sec, now.st_ctim.tv_nsec}};
     }
 
-    std::string name_;
+    std::string name_, searchPath_;
     File marker_;
     std::chrono::steady_clock::time_point expiry_;
     State state_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/codepage.h"
 #include "standins/command/commands.h"
 #include "standins/common/names.h"
 #include "standins/common/pending_file.h"
@@ -83,6 +84,13 @@ std::vector<Job> plan(const std::vector<std::string>& sources, const std::string
     return jobs;
 }
 
+// Two long names of different folders can have one alias.
+bool onlyShareAlias(const std::string& source, const std::string& target) {
+    const std::string from = capitals(*files::longName(source)), to = capitals(*files::longName(target));
+    const std::string alias = codepage::toUtf8(files::info(target)->name);
+    return files::info(source)->name == files::info(target)->name && from != to && from != alias && to != alias;
+}
+
 // Why the copies would destroy one of their own sources or one another; empty when they would not.
 std::string objection(const std::vector<Job>& jobs) {
     std::set<std::string> taken;
@@ -93,7 +101,7 @@ std::string objection(const std::vector<Job>& jobs) {
         if (sources.size() == 1 && files::sameFile(sources.front(), target))
             return "Non si può copiare un file su sé stesso: " + capitals(target) + ".";
         const auto path = files::canonicalPath(target);
-        if (path && !taken.insert(*path).second) return "Due file avrebbero lo stesso nome: " + capitals(target) + ".";
+        if ((path && !taken.insert(*path).second) || onlyShareAlias(sources.front(), target)) return "Due file avrebbero lo stesso nome: " + capitals(target) + ".";
     }
     return {};
 }

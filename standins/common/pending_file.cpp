@@ -7,6 +7,11 @@ namespace tools {
 
 using namespace machine;
 
+std::string freeWorkName(std::string_view folder) {
+    for (int number = 0;; ++number)
+        if (auto path = joinPath(folder, "~" + std::to_string(number) + ".$$$"); !files::info(path)) return path;
+}
+
 PendingFile::~PendingFile() {
     file_.close();
     if (!written_.empty()) files::remove(written_);
@@ -21,10 +26,7 @@ DosError PendingFile::open(const std::string& target, std::string_view namesake)
 }
 
 DosError PendingFile::openUnnamed(std::string_view folder) {
-    for (int number = 0;; ++number) {
-        const std::string path = joinPath(folder, "~" + std::to_string(number) + ".$$$");
-        if (!files::info(path)) return create(path, {});
-    }
+    return create(freeWorkName(folder), {});
 }
 
 DosError PendingFile::create(const std::string& path, std::string_view namesake) {

@@ -8,6 +8,9 @@
 
 namespace tools {
 
+// A path in that folder that nothing has yet.
+std::string freeWorkName(std::string_view folder);
+
 // An existing target stays as it is until commit, and whatever was not committed is removed.
 class PendingFile {
 public:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/codepage.h"
 #include "platform/command_line.h"
 #include "standins/zip/zip_file.h"
 
@@ -40,19 +41,20 @@ std::optional<std::vector<std::string>> splitPath(std::string_view path) {
     return parts;
 }
 
-// Gives out the aliases. One that a neighbour already has gets a number and loses its long name,
-// since the drive could not show that long name under it.
+// Gives out the aliases. One that a neighbour already has gets a number.
 class Namer {
 public:
     Name file(const std::string& parent, const std::string& longName) {
         const std::string wanted = files::shortName(longName);
-        if (taken_.insert(parent + wanted).second) return {wanted, longName};
+        const bool isTwin = !longNames_.insert(parent + command::capitals(longName)).second;
         const auto point = std::min(wanted.find('.'), wanted.size());
-        for (int& number = lastNumber_[parent + wanted];;) {
-            const std::string suffix = '~' + std::to_string(++number);
-            const std::string alias = wanted.substr(0, std::min(point, 8 - suffix.size())) + suffix + wanted.substr(point);
-            if (taken_.insert(parent + alias).second) return {alias, {}};
+        std::string alias = wanted;
+        while (!taken_.insert(parent + alias).second) {
+            const std::string suffix = '~' + std::to_string(++lastNumber_[parent + wanted]);
+            alias = wanted.substr(0, std::min(point, 8 - suffix.size())) + suffix + wanted.substr(point);
         }
+        // Two names that differ only in case would be one file on the drive.
+        return {alias, isTwin ? codepage::toUtf8(alias) : longName};
     }
 
     // Folders that differ only in case are one folder.
@@ -63,7 +65,7 @@ public:
     }
 
 private:
-    std::set<std::string> taken_;
+    std::set<std::string> taken_, longNames_;
     std::map<std::string, int> lastNumber_;
     std::map<std::string, Name> folders_;
 };

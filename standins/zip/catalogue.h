@@ -12,7 +12,7 @@ namespace archiver {
 
 struct Name {
     std::string alias;     // 8.3, and the only one in its folder of the archive
-    std::string longName;  // UTF-8; empty when the alias has to do
+    std::string longName;  // UTF-8
 };
 
 struct Entry {

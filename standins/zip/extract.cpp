@@ -97,6 +97,34 @@ DosError makePath(const std::string& path) {
     return error == DosError::none ? files::makeFolder(path) : error;
 }
 
+// The entry of a folder of the drive that has that long name. The alias alone does not tell: it may belong to
+// another file, which is not to be touched.
+std::optional<std::string> existing(const std::string& folder, const std::string& longName) {
+    const auto hasName = [wanted = capitals(longName)](const std::string& path) {
+        return capitals(*files::longName(path)) == wanted;
+    };
+    const std::string path = tools::joinPath(folder, files::shortName(longName));
+    if (!files::info(path)) return std::nullopt;
+    if (hasName(path)) return path;
+    constexpr Attributes everything = attribute::hidden | attribute::system | attribute::folder;
+    for (const auto& other : *files::find(tools::joinPath(folder, "*.*"), everything))
+        if (auto candidate = tools::joinPath(folder, other.name); !other.name.starts_with('.') && hasName(candidate))
+            return candidate;
+    return std::nullopt;
+}
+
+// Makes the folder when it is not there. A long name that the host refuses gives way to the alias.
+std::optional<std::string> enter(const std::string& parent, const Name& name) {
+    for (const auto& longName : {name.longName, codepage::toUtf8(name.alias)}) {
+        if (const auto path = existing(parent, longName)) return files::info(*path)->isFolder() ? path : std::nullopt;
+        const std::string work = tools::freeWorkName(parent);
+        if (files::makeFolder(work) != DosError::none) break;
+        if (files::setLongName(work, longName) == DosError::none) return existing(parent, longName);
+        files::removeFolder(work);
+    }
+    return std::nullopt;
+}
+
 class Extractor {
 public:
     Extractor(zip_t* zip, std::string destination, Options options)
@@ -114,44 +142,23 @@ public:
     }
 
 private:
-    // Where that name is in a folder of the drive, if it is there. Its alias may belong to a file with another
-    // long name, which is not to be touched; the file itself is then under some other alias.
-    static std::optional<std::string> existing(const std::string& folder, const Name& name) {
-        const std::string path = tools::joinPath(folder, name.alias);
-        if (!files::info(path)) return std::nullopt;
-        const std::string wanted = capitals(name.longName), there = capitals(*files::longName(path));
-        if (wanted.empty() || wanted == there || there == codepage::toUtf8(name.alias)) return path;
-        for (const auto& other : *files::find(tools::joinPath(folder, "*.*"), 0xFF & ~attribute::label))
-            if (auto candidate = tools::joinPath(folder, other.name); *files::longName(candidate) == name.longName)
-                return candidate;
-        return std::nullopt;
-    }
-
-    static std::optional<std::string> enter(const std::string& parent, const Name& name) {
-        if (const auto path = existing(parent, name)) return files::info(*path)->isFolder() ? path : std::nullopt;
-        const std::string path = tools::joinPath(parent, name.alias);
-        if (files::makeFolder(path) != DosError::none) return std::nullopt;
-        // A long name that the host refuses leaves the alias in its place.
-        if (!name.longName.empty()) files::setLongName(path, name.longName);
-        return existing(parent, name);
-    }
-
     int extractFile(const Entry& entry, const std::string& folder) {
-        const auto old = existing(folder, entry.name);
+        const auto old = existing(folder, entry.name.longName);
         const std::string path = old.value_or(tools::joinPath(folder, entry.name.alias));
-        if (old && (!options_.overwrite || written_.contains(path)))
+        const bool isFirst = written_.insert(tools::joinPath(folder, capitals(entry.name.longName))).second;
+        if (old && !(options_.overwrite && isFirst))
             return fail(code::someLeftOut, path + " esiste già: " + entry.path + " non viene estratto.");
 
         tools::PendingFile target;
         if ((old ? target.open(path) : target.openUnnamed(folder)) != DosError::none) return cannotWrite(path);
         if (const int result = inflate(entry, target.file()); result != code::done) return result;
         target.file().setStamp(entry.stamp);
-        const bool committed = old ? target.commit() == DosError::none
-                                   : (!entry.name.longName.empty() && target.commitAs(entry.name.longName) == DosError::none) ||
-                                         target.commitAs(codepage::toUtf8(entry.name.alias)) == DosError::none;
-        if (!committed) return cannotWrite(path);
-        written_.insert(path);
-        return code::done;
+        // Taking a program's place would give the entry its right to run.
+        const bool replaces = old && !(process::canStart(path) && files::remove(path) == DosError::none);
+        const bool committed = replaces ? target.commit() == DosError::none
+                                        : target.commitAs(entry.name.longName) == DosError::none ||
+                                              target.commitAs(codepage::toUtf8(entry.name.alias)) == DosError::none;
+        return committed ? code::done : cannotWrite(path);
     }
 
     int inflate(const Entry& entry, File& target) {
