@@ -1,52 +1,9 @@
-// The suite's launchers of outside programs. Each runs the program it is given and passes its exit code on.
-//
-//     EXEC [@batch] program arguments      the batch file loads the speech aids
-//     SHELL, XUNZIP, XFORMAT program# arguments
-//
-// What the suite writes into their markers is for a speech driver of their own, which they do not need here.
+// EXEC.COM, SHELL.COM, XUNZIP.COM and XFORMAT.COM: one program, told apart by its name.
 
-#include "platform/command_line.h"
-#include "platform/console.h"
-#include "platform/drives.h"
 #include "platform/process.h"
-
-namespace {
-
-using namespace machine;
-
-// None of the codes to which the callers give a meaning of their own.
-constexpr int notStarted = 2;
-
-int run(const std::string& program, std::span<const std::string> arguments) {
-    std::string line = program;
-    for (const auto& word : arguments) line += ' ' + word;
-    const auto outcome = process::runLine(line);
-    if (outcome.started()) return outcome.exitCode;
-    console::writeError("Impossibile eseguire " + (program.empty() ? "un programma senza nome" : program) + ".");
-    return notStarted;
-}
-
-// Without the user's batch file the machine's own speaking of the console stands in for the aids.
-int runWithAids(const std::string& batch, std::span<const std::string> words) {
-    const command::Aloud aloud;
-    if (command::locate(batch)) {
-        const char drive = drives::current();
-        process::runLine(batch, drive + (":\\" + *drives::currentFolder(drive)));
-    }
-    return run(words.front(), words.subspan(1));
-}
-
-}  // namespace
+#include "standins/helpers/helpers.h"
 
 int main(int argc, char** argv) {
-    process::attach(argc, argv);
-    const std::span words(process::arguments());
-    if (words.empty()) return run("", {});
-    std::string first = words.front();
-    if (process::name() != "EXEC") {
-        if (first.ends_with('#')) first.pop_back();
-    } else if (first.starts_with('@') && words.size() > 1) {
-        return runWithAids(first.substr(1), words.subspan(1));
-    }
-    return run(first, words.subspan(1));
+    machine::process::attach(argc, argv);
+    return helpers::start(machine::process::name(), machine::process::arguments());
 }

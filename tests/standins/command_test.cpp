@@ -6,6 +6,7 @@
 #include "platform/command_line.h"
 #include "platform/drives.h"
 #include "standins/command/interpreter.h"
+#include "standins/helpers/helpers.h"
 #include "tests/support/host_files.h"
 #include "tests/support/test_machine.h"
 
@@ -87,6 +88,16 @@ TEST_F(Commands, ExitCodePassesThroughRedirectionAndStartFolderIsUndone) {
     put("OLD.TXT", "vecchio");
     EXPECT_EQ(run("ZZZ/? > OLD.TXT"), -1);
     EXPECT_EQ(get("OLD.TXT"), "");
+}
+
+TEST_F(Commands, HelpersPassTheExitCodeOnAndNeverHideAMissingProgram) {
+    pc.provide("PROVA", [](const Words& words) { return words == Words{"A#", "B"} ? 50 : 1; });
+    put("AUSILI.BAT", "@CD \\DOS");
+    EXPECT_EQ(helpers::start("XUNZIP", Words{"C:\\DOS\\PROVA.EXE#", "A#", "B"}), 50);
+    EXPECT_EQ(helpers::start("EXEC", Words{"@AUSILI.BAT", "PROVA", "A#", "B"}), 50);
+    EXPECT_EQ(*drives::currentFolder('C'), "W");
+    EXPECT_NE(helpers::start("XFORMAT", Words{"C:\\DOS\\FORMAT.COM#", "A:"}), 0);
+    EXPECT_NE(helpers::start("EXEC", Words{"@AUSILI.BAT", "MANCA"}), 0);
 }
 
 TEST_F(Commands, FindTakesAnyWordAsItStands) {
