@@ -13,10 +13,12 @@ int main() {
     constexpr int folders = 30, filesInFolder = 1000, oneHitIn = 100;
     const support::TestMachine pc;
     std::string text;
-    while (text.size() < 4000) text += "Nel mezzo del cammin di nostra vita mi ritrovai per una selva oscura.\r\n";
+    while (text.size() < 4000)
+        text += "Nel mezzo del cammin di nostra vita mi ritrovai per una selva oscura.\r\n";
     for (int i = 0; i < folders * filesInFolder; ++i)
-        support::writeHostFile(pc.hostFolder() + "/TESTI/D" + std::to_string(i % folders) + "/f" + std::to_string(i) + ".txt",
-                               i % oneHitIn == 0 ? text + "Beatrice" : text);
+        support::writeHostFile(
+            pc.hostFolder() + "/TESTI/D" + std::to_string(i % folders) + "/f" + std::to_string(i) + ".txt",
+            i % oneHitIn == 0 ? text + "Beatrice" : text);
 
     auto nul = *File::open("NUL", OpenMode::create);
     int hits = 0;

@@ -47,7 +47,10 @@ bool isOurFind(const std::string& path) {
 // answer stands for a moment, as long as nothing happens to the marker or to PATH.
 class RecentFind {
 public:
+    FindRun run;
+
     void remember(std::string_view name, const std::string& path) {
+        run = {};
         name_ = name;
         searchPath_ = process::variable("PATH");
         marker_ = *File::open(path, OpenMode::read);
@@ -56,8 +59,8 @@ public:
     }
 
     bool answers(std::string_view name) const {
-        return name == name_ && std::chrono::steady_clock::now() < expiry_ && searchPath_ == process::variable("PATH") && state_ &&
-               markerState() == state_;
+        return name == name_ && std::chrono::steady_clock::now() < expiry_ &&
+               searchPath_ == process::variable("PATH") && state_ && markerState() == state_;
     }
 
 private:
@@ -166,7 +169,7 @@ Outcome runWords(std::string_view name, const std::vector<std::string>& argument
         if (!command::isOurFind(*file)) return run({*file, arguments, nullptr, output});
         recentFind.remember(name, *file);
     }
-    return {.exitCode = command::findText(arguments, {.output = output})};
+    return {.exitCode = recentFind.run.find(arguments, {.output = output})};
 }
 
 }  // namespace machine::process

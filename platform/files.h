@@ -58,6 +58,7 @@ public:
     ~File();
 
     bool isOpen() const;
+    bool isNul() const;
     void close();
 
     // Fewer bytes than asked mean the end of the file.

@@ -1,6 +1,7 @@
 #include "platform/find_text.h"
 
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include <numeric>
 
 #include "platform/console.h"
+#include "platform/entry.h"
 
 namespace machine::command {
 namespace {
@@ -91,25 +93,26 @@ struct Request {
     }
 };
 
-bool isDiscarded(const File* output) {
-    struct stat status;
-    return output && (fstat(output->hostDescriptor(), &status) != 0 || !S_ISREG(status.st_mode));
+// When nobody reads the lines, the first hit settles it.
+bool wantsOnlyAnswer(const Request& request, Streams streams) {
+    return !request.invert && streams.output && streams.output->isNul();
 }
 
-// When nobody reads the lines, the first hit settles it.
-int contains(File& file, const Request& request) {
+int contains(int descriptor, std::int64_t left, const Request& request) {
     static std::vector<char> buffer;
     buffer.resize(blockSize + request.text.size());
     const Matcher matcher(request.text, request.ignoreCase);
-    for (std::size_t kept = 0;;) {
-        const auto count = file.read({buffer.data() + kept, blockSize});
-        if (!count) return failed;
-        const std::size_t size = kept + *count;
+    for (std::size_t kept = 0; left > 0;) {
+        const ssize_t count = read(descriptor, buffer.data() + kept, blockSize);
+        if (count == 0) break;
+        if (count < 0) return failed;
+        const std::size_t size = kept + count;
         if (matcher.isIn({buffer.data(), size})) return found;
-        if (*count < blockSize) return notFound;
+        left -= count;
         kept = std::min(size, request.text.size());
         std::memmove(buffer.data(), buffer.data() + size - kept, kept);
     }
+    return notFound;
 }
 
 // Gives the next piece of a text: empty at its end.
@@ -166,7 +169,7 @@ int listLines(const Source& source, const Request& request, Streams streams) {
 int searchFile(const std::string& path, const Request& request, Streams streams) {
     auto file = File::open(path, OpenMode::read);
     if (!file) return failed;
-    if (!request.invert && isDiscarded(streams.output)) return contains(*file, request);
+    if (wantsOnlyAnswer(request, streams)) return contains(file->hostDescriptor(), file->size(), request);
     if (!streams.writeLine("File " + capitals(path))) return failed;
     return listLines(fileSource(*file), request, streams);
 }
@@ -223,12 +226,34 @@ int findText(std::string_view tail, Streams streams) {
     return refuse("Manca il nome del file in cui cercare.");
 }
 
-int findText(const std::vector<std::string>& arguments, Streams streams) {
+int FindRun::find(const std::vector<std::string>& arguments, Streams streams) {
     if (arguments.size() < 2) return failed;
     Request request{.text = arguments[arguments.size() - 2]};
     for (std::size_t i = 0; i + 2 < arguments.size(); ++i)
         if (!request.takeSwitches(arguments[i])) return failed;
+    if (wantsOnlyAnswer(request, streams)) {
+        std::int64_t size = 0;
+        if (const auto file = openPlainFile(arguments.back(), size))
+            return contains(file.get(), size, request);
+    }
     return searchFile(arguments.back(), request, streams);
+}
+
+storage::Handle FindRun::openPlainFile(const std::string& path, std::int64_t& size) {
+    const auto parsed = storage::parsePath(path);
+    if (!parsed || parsed->folderOnly || parsed->name.empty() ||
+        drives::kind(parsed->drive) != drives::Kind::fixed)
+        return {};
+    if (std::string name = parsed->drive + parsed->folder; name != folderName_ || !folder_) {
+        folderName_ = std::move(name);
+        folder_ = storage::openFolder(parsed->drive, parsed->folder);
+    }
+    if (!folder_) return {};
+    storage::Status status;
+    const auto hostName = storage::lookUp(*folder_, parsed->name, status);
+    if (!hostName || !S_ISREG(status.st_mode)) return {};
+    size = status.st_size;
+    return storage::openBeneath(folder_->descriptor(), *hostName, O_RDONLY);
 }
 
 }  // namespace machine::command

@@ -135,6 +135,10 @@ bool File::isOpen() const {
     return state_ != nullptr;
 }
 
+bool File::isNul() const {
+    return state_ && !state_->slot;
+}
+
 void File::close() {
     state_.reset();
 }

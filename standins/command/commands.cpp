@@ -22,13 +22,16 @@ char driveOf(std::string_view operand) {
 
 int changeDrive(const std::string& name) {
     const auto folder = files::info(name + '\\');
-    if (!folder) return fail(drives::kind(name[0]) == drives::Kind::absent ? DosError::invalidDrive : folder.error(), name);
+    if (!folder)
+        return fail(drives::kind(name[0]) == drives::Kind::absent ? DosError::invalidDrive : folder.error(),
+                    name);
     return report(drives::setCurrent(name[0]), name);
 }
 
 int changeFolder(const Invocation& call) {
     const std::string path = call.operand(0);
-    if (!path.empty() && !path.ends_with(':')) return report(drives::changeFolder(tools::withoutFinalSlash(path)), path);
+    if (!path.empty() && !path.ends_with(':'))
+        return report(drives::changeFolder(tools::withoutFinalSlash(path)), path);
     const char drive = driveOf(path);
     const auto folder = drives::currentFolder(drive);
     return folder ? print(call.streams, drive + (":\\" + *folder)) : fail(folder.error(), path);
@@ -81,15 +84,17 @@ int path(const Invocation& call) {
 
 int version(const Invocation& call) {
     const auto [major, minor] = process::dosVersion;
-    return print(call.streams, "Comandi DOS di NAVRO, versione " + std::to_string(major) + '.' + std::to_string(minor));
+    return print(call.streams,
+                 "Comandi DOS di NAVRO, versione " + std::to_string(major) + '.' + std::to_string(minor));
 }
 
 int volume(const Invocation& call) {
     const char drive = driveOf(call.operand(0));
     const auto media = drives::media(drive);
     if (!media) return fail(media.error(), std::string{drive, ':'});
-    return print(call.streams, std::string("Il disco ") + drive +
-                                   (media->label.empty() ? " non ha etichetta." : " ha l'etichetta " + media->label + '.'));
+    return print(call.streams,
+                 std::string("Il disco ") + drive +
+                     (media->label.empty() ? " non ha etichetta." : " ha l'etichetta " + media->label + '.'));
 }
 
 int pause(const Invocation& call) {
@@ -167,15 +172,18 @@ int runCommand(const Stage& stage, Streams streams) {
     // One that an earlier command left behind would be blamed on this one.
     drives::takeCriticalError();
     if (stage.name.ends_with(':')) return changeDrive(stage.name);
-    const auto internal = std::ranges::find_if(internals, [&](const auto& i) { return lists(i.names, stage.name); });
+    const auto internal =
+        std::ranges::find_if(internals, [&](const auto& i) { return lists(i.names, stage.name); });
     if (internal == std::end(internals)) return fail("Il comando " + stage.name + " non è disponibile.");
 
     Invocation call{.tail = stage.tail, .streams = streams};
     if (internal->mostOperands != freeText) splitArguments(call);
     for (const auto& name : call.switches)
         if (!lists(internal->switches, name)) return fail("Opzione non valida: /" + name + ".");
-    if (call.operands.size() < internal->fewestOperands) return fail("Manca un argomento di " + stage.name + ".");
-    if (call.operands.size() > internal->mostOperands) return fail("Troppi argomenti per " + stage.name + ".");
+    if (call.operands.size() < internal->fewestOperands)
+        return fail("Manca un argomento di " + stage.name + ".");
+    if (call.operands.size() > internal->mostOperands)
+        return fail("Troppi argomenti per " + stage.name + ".");
     return internal->run(call);
 }
 

@@ -29,7 +29,8 @@ std::optional<Job> parseOperands(const std::vector<std::string>& operands) {
             end = std::min(word.find('+', start), word.size());
             if (!job.target.empty()) return std::nullopt;
             if (end > start) {
-                (std::exchange(wantsSource, false) ? job.sources.emplace_back() : job.target) = word.substr(start, end - start);
+                (std::exchange(wantsSource, false) ? job.sources.emplace_back() : job.target) =
+                    word.substr(start, end - start);
             }
             wantsSource |= end < word.size();
         }
@@ -67,7 +68,8 @@ int carryOut(const Job& job) {
 
 // Files are joined when "+" asks for it, or when several go to one name.
 std::vector<Job> plan(const std::vector<std::string>& sources, const std::string& target, bool join) {
-    const std::string pattern = namePart(target).empty() || isFolder(target) ? tools::joinPath(target, "*.*") : target;
+    const std::string pattern =
+        namePart(target).empty() || isFolder(target) ? tools::joinPath(target, "*.*") : target;
     const auto targetOf = [&](const std::string& source) {
         return folderPart(pattern) + tools::applyPattern(namePart(source), namePart(pattern));
     };
@@ -75,7 +77,8 @@ std::vector<Job> plan(const std::vector<std::string>& sources, const std::string
         Job job{sources, targetOf(sources.front())};
         // COPY *.TXT TUTTI.TXT, given again, must not take in its own earlier result.
         if (!join && sources.size() > 1)
-            std::erase_if(job.sources, [&](const auto& source) { return files::sameFile(source, job.target); });
+            std::erase_if(job.sources,
+                          [&](const auto& source) { return files::sameFile(source, job.target); });
         if (job.sources.empty()) job.sources = {sources.front()};
         return {job};
     }
@@ -88,7 +91,8 @@ std::vector<Job> plan(const std::vector<std::string>& sources, const std::string
 bool onlyShareAlias(const std::string& source, const std::string& target) {
     const std::string from = capitals(*files::longName(source)), to = capitals(*files::longName(target));
     const std::string alias = codepage::toUtf8(files::info(target)->name);
-    return files::info(source)->name == files::info(target)->name && from != to && from != alias && to != alias;
+    return files::info(source)->name == files::info(target)->name && from != to && from != alias &&
+           to != alias;
 }
 
 // Why the copies would destroy one of their own sources or one another; empty when they would not.
@@ -101,7 +105,8 @@ std::string objection(const std::vector<Job>& jobs) {
         if (sources.size() == 1 && files::sameFile(sources.front(), target))
             return "Non si può copiare un file su sé stesso: " + capitals(target) + ".";
         const auto path = files::canonicalPath(target);
-        if ((path && !taken.insert(*path).second) || onlyShareAlias(sources.front(), target)) return "Due file avrebbero lo stesso nome: " + capitals(target) + ".";
+        if ((path && !taken.insert(*path).second) || onlyShareAlias(sources.front(), target))
+            return "Due file avrebbero lo stesso nome: " + capitals(target) + ".";
     }
     return {};
 }
@@ -122,7 +127,8 @@ int copyFiles(const Invocation& call) {
 
     int copied = 0, code = success;
     for (const auto& job : jobs) {
-        if (call.has("-Y") && files::info(job.target) && !confirm("Sostituire " + capitals(job.target) + "?", call.streams))
+        if (call.has("-Y") && files::info(job.target) &&
+            !confirm("Sostituire " + capitals(job.target) + "?", call.streams))
             continue;
         if ((code = carryOut(job)) != success) break;
         ++copied;

@@ -20,8 +20,10 @@ std::string patternOf(const std::string& operand) {
 std::string detailsOf(const FileInfo& entry) {
     const auto when = tools::unpack(entry.stamp);
     char stamp[64];
-    std::snprintf(stamp, sizeof stamp, "%02d/%02d/%d %02d:%02d", when.day, when.month, when.year, when.hour, when.minute);
-    return entry.name + ", " + (entry.isFolder() ? "cartella" : std::to_string(entry.size) + " byte") + ", " + stamp;
+    std::snprintf(stamp, sizeof stamp, "%02d/%02d/%d %02d:%02d", when.day, when.month, when.year, when.hour,
+                  when.minute);
+    return entry.name + ", " + (entry.isFolder() ? "cartella" : std::to_string(entry.size) + " byte") + ", " +
+           stamp;
 }
 
 std::vector<std::string> entryLines(const std::vector<FileInfo>& entries, bool wide) {
@@ -72,7 +74,8 @@ int listFolder(const Invocation& call) {
     auto lines = entryLines(*entries, call.has("W"));
     lines.insert(lines.begin(), "Cartella " + tools::withoutFinalSlash(folder));
     lines.push_back(totalsOf(*entries));
-    if (const auto space = drives::space(folder[0])) lines.push_back(std::to_string(space->free) + " byte liberi.");
+    if (const auto space = drives::space(folder[0]))
+        lines.push_back(std::to_string(space->free) + " byte liberi.");
 
     const std::size_t page = video::screen().rows - 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {

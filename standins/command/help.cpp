@@ -18,14 +18,17 @@ struct Help {
 };
 
 const Help helps[] = {
-    {{"CALL"}, "Esegue un file batch dall'interno di un altro, che poi riprende.", {"[unità:][percorso]nomefile [parametri]"}},
+    {{"CALL"},
+     "Esegue un file batch dall'interno di un altro, che poi riprende.",
+     {"[unità:][percorso]nomefile [parametri]"}},
     {{"CD", "CHDIR"}, "Cambia la cartella corrente. Senza argomento, dice qual è.", {"[unità:][percorso]"}},
     {{"CLS"}, "Pulisce lo schermo."},
     {{"COMMAND"}, "Esegue un comando.", {"/C comando"}},
     {{"COPY"},
      "Copia uno o più file. Con il segno più tra i nomi, li unisce in uno solo.",
      {"[unità:][percorso]nomefile [destinazione] [/Y] [/-Y]"},
-     {"/Y   Sostituisce i file esistenti senza chiedere, come fa di norma.", "/-Y  Chiede conferma prima di sostituire un file."}},
+     {"/Y   Sostituisce i file esistenti senza chiedere, come fa di norma.",
+      "/-Y  Chiede conferma prima di sostituire un file."}},
     {{"DEL", "ERASE"},
      "Cancella uno o più file.",
      {"[unità:][percorso]nomefile [/P]"},
@@ -34,11 +37,15 @@ const Help helps[] = {
      "Elenca i file e le cartelle contenuti in una cartella.",
      {"[unità:][percorso][nomefile] [/P] [/W]"},
      {"/P  Attende un tasto dopo ogni schermata.", "/W  Elenca soltanto i nomi, cinque per riga."}},
-    {{"ECHO"}, "Scrive un messaggio, o decide se i file batch mostrano i loro comandi.", {"messaggio", "ON", "OFF"}},
+    {{"ECHO"},
+     "Scrive un messaggio, o decide se i file batch mostrano i loro comandi.",
+     {"messaggio", "ON", "OFF"}},
     {{"EXIT"}, "Termina il file batch in corso."},
     {{"LH", "LOADHIGH"}, "Esegue un programma.", {"[unità:][percorso]nomefile [parametri]"}},
     {{"MD", "MKDIR"}, "Crea una cartella.", {"[unità:]percorso"}},
-    {{"PATH"}, "Stabilisce dove cercare i programmi. Senza argomento, dice dove.", {"[[unità:]percorso[;...]]"}},
+    {{"PATH"},
+     "Stabilisce dove cercare i programmi. Senza argomento, dice dove.",
+     {"[[unità:]percorso[;...]]"}},
     {{"PAUSE"}, "Ferma un file batch finché non si preme un tasto."},
     {{"RD", "RMDIR"}, "Toglie una cartella vuota.", {"[unità:]percorso"}},
     {{"REM"}, "Introduce un commento in un file batch.", {"commento"}},
@@ -50,7 +57,8 @@ const Help helps[] = {
 };
 
 const Help* helpOf(const std::string& name) {
-    const auto help = std::ranges::find_if(helps, [&](const Help& h) { return std::ranges::count(h.names, name) > 0; });
+    const auto help =
+        std::ranges::find_if(helps, [&](const Help& h) { return std::ranges::count(h.names, name) > 0; });
     return help == std::end(helps) ? nullptr : help;
 }
 
@@ -67,7 +75,8 @@ bool hasHelp(const std::string& name) {
 int showHelp(const std::string& name, Streams streams) {
     const Help& help = *helpOf(name);
     std::string text = std::string(help.description) + "\r\n";
-    for (const auto syntax : help.syntaxes) text += "\r\n" + name + (syntax.empty() ? "" : " ") + std::string(syntax);
+    for (const auto syntax : help.syntaxes)
+        text += "\r\n" + name + (syntax.empty() ? "" : " ") + std::string(syntax);
     if (!help.options.empty()) text += "\r\n";
     for (const auto option : help.options) text += "\r\n  " + std::string(option);
     return print(streams, text);

@@ -144,7 +144,8 @@ private:
             end = std::min(text->find_first_of("\r\n", start), text->size());
             if (end == start) continue;
             setNesting(depth + 1);
-            code = batch.runBatchLine(expand(text->substr(start, end - start), parameters), streams).value_or(code);
+            code = batch.runBatchLine(expand(text->substr(start, end - start), parameters), streams)
+                       .value_or(code);
             if (depth > 0 && nesting() > maxNesting) return failure;
         }
         setNesting(depth);

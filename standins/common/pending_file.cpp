@@ -9,7 +9,8 @@ using namespace machine;
 
 std::string freeWorkName(std::string_view folder) {
     for (int number = 0;; ++number)
-        if (auto path = joinPath(folder, "~" + std::to_string(number) + ".$$$"); !files::info(path)) return path;
+        if (auto path = joinPath(folder, "~" + std::to_string(number) + ".$$$"); !files::info(path))
+            return path;
 }
 
 PendingFile::~PendingFile() {

@@ -18,7 +18,8 @@ int run(const std::string& program, std::span<const std::string> arguments) {
     for (const auto& word : arguments) line += ' ' + word;
     const auto outcome = process::runLine(line);
     if (outcome.started()) return outcome.exitCode;
-    console::writeError("Impossibile eseguire " + (program.empty() ? "un programma senza nome" : program) + ".");
+    console::writeError("Impossibile eseguire " + (program.empty() ? "un programma senza nome" : program) +
+                        ".");
     return notStarted;
 }
 

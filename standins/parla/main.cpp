@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     process::attach(argc, argv);
     const std::string word = process::commandTail();
     if (word == "/?")
-        console::writeLine("Fa leggere alla voce quello che i comandi scrivono. Con 0, smette.\r\n\r\nXPARLA [0]");
+        console::writeLine(
+            "Fa leggere alla voce quello che i comandi scrivono. Con 0, smette.\r\n\r\nXPARLA [0]");
     else
         console::setSpoken(word != "0");
     return 0;

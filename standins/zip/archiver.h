@@ -13,7 +13,8 @@ namespace archiver {
 using namespace machine;
 
 namespace code {
-constexpr int done = 0, someLeftOut = 1, badArchiveToUpdate = 3, noArchive = 9, damaged = 11, nothingToDo = 12;
+constexpr int done = 0, someLeftOut = 1, badArchiveToUpdate = 3, noArchive = 9, damaged = 11,
+              nothingToDo = 12;
 constexpr int fullWhileCompressing = 14, cannotWrite = 15, badUsage = 16, cannotRead = 18;
 constexpr int fullWhileExtracting = 50, stopped = 255;
 }  // namespace code

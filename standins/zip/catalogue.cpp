@@ -77,7 +77,8 @@ Catalogue readCatalogue(zip_t* zip) {
     Namer namer;
     for (zip_int64_t index = 0; index < zip_get_num_entries(zip, 0); ++index) {
         zip_stat_t status;
-        const bool usable = zip_stat_index(zip, index, 0, &status) == 0 && status.name && isFileOrFolder(zip, index);
+        const bool usable =
+            zip_stat_index(zip, index, 0, &status) == 0 && status.name && isFileOrFolder(zip, index);
         const auto parts = usable ? splitPath(status.name) : std::nullopt;
         if (!parts) {
             ++catalogue.refused;

@@ -60,7 +60,8 @@ std::string storedFolder(std::string folder) {
 
 class Collector {
 public:
-    Collector(ZipFile& zip, std::string archive, Options options) : zip_(zip), archive_(std::move(archive)), options_(options) {
+    Collector(ZipFile& zip, std::string archive, Options options)
+        : zip_(zip), archive_(std::move(archive)), options_(options) {
         for (zip_int64_t i = zip_get_num_entries(zip.handle(), 0); i-- > 0;)
             if (const char* name = zip_get_name(zip.handle(), i, 0)) earlier_[capitals(name)].insert(name);
     }
@@ -69,7 +70,8 @@ public:
         const bool wholeFolder = !hasWildcards(name) && files::info(name)->isFolder();
         const std::string pattern = wholeFolder ? tools::joinPath(name, "*.*") : name;
         const std::string folder = folderPart(pattern);
-        if (!walk(folder, namePart(pattern), options_.keepPaths ? storedFolder(folder) : "") && !hasWildcards(pattern))
+        if (!walk(folder, namePart(pattern), options_.keepPaths ? storedFolder(folder) : "") &&
+            !hasWildcards(pattern))
             leaveOut("File non trovato: " + name + ".");
     }
 
@@ -105,7 +107,8 @@ private:
 
     void add(std::string name, const std::string& path, const FileInfo& info) {
         // An earlier entry that differs only in case is the same file, unless another file has taken it.
-        if (const auto& spellings = earlier_[capitals(name)]; spellings.size() == 1 && !hasTwin(path, name, *spellings.begin()))
+        if (const auto& spellings = earlier_[capitals(name)];
+            spellings.size() == 1 && !hasTwin(path, name, *spellings.begin()))
             name = *spellings.begin();
         const auto [entry, isNew] = added_.emplace(name, path);
         if (!isNew) {
@@ -141,7 +144,8 @@ int save(ZipFile& zip, const std::string& archive) {
         case ZipFile::Trouble::none: return code::done;
         case ZipFile::Trouble::diskFull: return fail(code::fullWhileCompressing, "Il disco è pieno.");
         case ZipFile::Trouble::stopped: return fail(code::stopped, "Compressione interrotta.");
-        case ZipFile::Trouble::unwritable: return fail(code::cannotWrite, "Impossibile scrivere " + archive + ".");
+        case ZipFile::Trouble::unwritable:
+            return fail(code::cannotWrite, "Impossibile scrivere " + archive + ".");
         default: return fail(code::cannotRead, "Impossibile leggere uno dei file da comprimere.");
     }
 }
@@ -151,14 +155,16 @@ int save(ZipFile& zip, const std::string& archive) {
 int compress(const Request& request) {
     if (request.wantsHelp()) return console::write(help) ? code::done : code::cannotWrite;
     const auto options = parseOptions(request.options);
-    if (!options || hasWildcards(request.archive)) return fail(code::badUsage, "Argomenti non validi. Per aiuto: PKZIP /?");
+    if (!options || hasWildcards(request.archive))
+        return fail(code::badUsage, "Argomenti non validi. Per aiuto: PKZIP /?");
     const auto names = expandLists(request.names, [](const std::string& word) {
         return files::find(word, everyFile | attribute::folder).error() == DosError::none;
     });
     if (!names) return fail(code::cannotRead, "Impossibile leggere la lista dei file.");
 
     ZipFile zip(request.archive);
-    if (!zip.handle()) return fail(code::badArchiveToUpdate, request.archive + " non è un file ZIP, o è danneggiato.");
+    if (!zip.handle())
+        return fail(code::badArchiveToUpdate, request.archive + " non è un file ZIP, o è danneggiato.");
     Collector collector(zip, request.archive, *options);
     for (const auto& name : *names) collector.take(name);
     if (collector.count() == 0) return fail(code::nothingToDo, "Nessun file da comprimere.");

@@ -78,7 +78,8 @@ std::vector<const Entry*> entriesOf(const Catalogue& catalogue, const std::strin
     std::vector<const Entry*> found;
     for (auto entry = std::ranges::lower_bound(catalogue.entries, start, {}, &Entry::path);
          entry != catalogue.entries.end() && entry->path.starts_with(start); ++entry)
-        if (isPattern ? tools::matches(entry->name.alias, name) : entry->path == start) found.push_back(&*entry);
+        if (isPattern ? tools::matches(entry->name.alias, name) : entry->path == start)
+            found.push_back(&*entry);
     return found;
 }
 
@@ -108,7 +109,8 @@ std::optional<std::string> existing(const std::string& folder, const std::string
     if (hasName(path)) return path;
     constexpr Attributes everything = attribute::hidden | attribute::system | attribute::folder;
     for (const auto& other : *files::find(tools::joinPath(folder, "*.*"), everything))
-        if (auto candidate = tools::joinPath(folder, other.name); !other.name.starts_with('.') && hasName(candidate))
+        if (auto candidate = tools::joinPath(folder, other.name);
+            !other.name.starts_with('.') && hasName(candidate))
             return candidate;
     return std::nullopt;
 }
@@ -116,7 +118,8 @@ std::optional<std::string> existing(const std::string& folder, const std::string
 // Makes the folder when it is not there. A long name that the host refuses gives way to the alias.
 std::optional<std::string> enter(const std::string& parent, const Name& name) {
     for (const auto& longName : {name.longName, codepage::toUtf8(name.alias)}) {
-        if (const auto path = existing(parent, longName)) return files::info(*path)->isFolder() ? path : std::nullopt;
+        if (const auto path = existing(parent, longName))
+            return files::info(*path)->isFolder() ? path : std::nullopt;
         const std::string work = tools::freeWorkName(parent);
         if (files::makeFolder(work) != DosError::none) break;
         if (files::setLongName(work, longName) == DosError::none) return existing(parent, longName);
@@ -135,7 +138,8 @@ public:
         if (options_.keepFolders)
             for (const Name& name : entry.folders) {
                 const auto inner = enter(folder, name);
-                if (!inner) return fail(code::someLeftOut, "Impossibile creare la cartella di " + entry.path + ".");
+                if (!inner)
+                    return fail(code::someLeftOut, "Impossibile creare la cartella di " + entry.path + ".");
                 folder = *inner;
             }
         return entry.isFolder() ? code::done : extractFile(entry, folder);
@@ -150,19 +154,22 @@ private:
             return fail(code::someLeftOut, path + " esiste già: " + entry.path + " non viene estratto.");
 
         tools::PendingFile target;
-        if ((old ? target.open(path) : target.openUnnamed(folder)) != DosError::none) return cannotWrite(path);
+        if ((old ? target.open(path) : target.openUnnamed(folder)) != DosError::none)
+            return cannotWrite(path);
         if (const int result = inflate(entry, target.file()); result != code::done) return result;
         target.file().setStamp(entry.stamp);
         // Taking a program's place would give the entry its right to run.
         const bool replaces = old && !(process::canStart(path) && files::remove(path) == DosError::none);
-        const bool committed = replaces ? target.commit() == DosError::none
-                                        : target.commitAs(entry.name.longName) == DosError::none ||
-                                              target.commitAs(codepage::toUtf8(entry.name.alias)) == DosError::none;
+        const bool committed =
+            replaces ? target.commit() == DosError::none
+                     : target.commitAs(entry.name.longName) == DosError::none ||
+                           target.commitAs(codepage::toUtf8(entry.name.alias)) == DosError::none;
         return committed ? code::done : cannotWrite(path);
     }
 
     int inflate(const Entry& entry, File& target) {
-        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(zip_, entry.index, 0), zip_fclose);
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> source(zip_fopen_index(zip_, entry.index, 0),
+                                                                       zip_fclose);
         if (!source && zip_error_code_zip(zip_get_error(zip_)) == ZIP_ER_NOPASSWD)
             return fail(code::someLeftOut, entry.path + " è protetto da una parola chiave.");
         for (std::uint64_t size = 0; source;) {
@@ -177,7 +184,9 @@ private:
         return fail(code::damaged, entry.path + " è danneggiato.");
     }
 
-    static int cannotWrite(const std::string& path) { return fail(code::someLeftOut, "Impossibile scrivere " + path + "."); }
+    static int cannotWrite(const std::string& path) {
+        return fail(code::someLeftOut, "Impossibile scrivere " + path + ".");
+    }
 
     zip_t* zip_;
     std::string destination_;
@@ -206,12 +215,14 @@ int extract(const Request& request) {
     const auto info = files::info(request.archive);
     if (!info || info->isFolder()) return fail(code::noArchive, "File non trovato: " + request.archive + ".");
     const ZipFile zip(request.archive);
-    if (!zip.handle() || info->size == 0) return fail(code::damaged, request.archive + " non è un file ZIP, o è danneggiato.");
+    if (!zip.handle() || info->size == 0)
+        return fail(code::damaged, request.archive + " non è un file ZIP, o è danneggiato.");
     const Catalogue catalogue = readCatalogue(zip.handle());
 
     auto words = request.names;
     const std::string destination = tools::withoutFinalSlash(takeDestination(words));
-    const auto names = expandLists(words, [&](const std::string& word) { return !entriesOf(catalogue, word).empty(); });
+    const auto names =
+        expandLists(words, [&](const std::string& word) { return !entriesOf(catalogue, word).empty(); });
     if (!names) return fail(code::cannotRead, "Impossibile leggere la lista dei file.");
     int result = code::done;
     std::set<const Entry*> chosen;
@@ -220,13 +231,15 @@ int extract(const Request& request) {
         chosen.insert(entries.begin(), entries.end());
         if (options->list) continue;
         if (name == "*.*" && catalogue.refused > 0)
-            result = fail(code::someLeftOut, "Voci pericolose, non estratte: " + std::to_string(catalogue.refused) + ".");
+            result = fail(code::someLeftOut,
+                          "Voci pericolose, non estratte: " + std::to_string(catalogue.refused) + ".");
         else if (name != "*.*" && entries.empty())
             result = fail(code::someLeftOut, "Voce non trovata: " + name + ".");
     }
     const std::vector entries(chosen.begin(), chosen.end());
     if (options->list) return list(entries);
-    if (makePath(destination) != DosError::none) return fail(code::cannotWrite, "Impossibile creare " + destination + ".");
+    if (makePath(destination) != DosError::none)
+        return fail(code::cannotWrite, "Impossibile creare " + destination + ".");
     return std::max(result, extractAll({zip.handle(), destination, *options}, entries));
 }
 

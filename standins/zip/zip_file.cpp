@@ -29,13 +29,15 @@ std::time_t toTime(FileStamp stamp) {
 FileStamp toStamp(std::time_t time) {
     const std::tm* local = std::localtime(&time);
     if (!local) return tools::pack({});
-    return tools::pack({local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec});
+    return tools::pack({local->tm_year + 1900, local->tm_mon + 1, local->tm_mday, local->tm_hour,
+                        local->tm_min, local->tm_sec});
 }
 
 // Answers libzip's calls for one file: the archive itself, or a file that goes into it.
 class ZipFile::Source {
 public:
-    Source(std::string path, const FileInfo& info, Trouble& trouble) : path_(std::move(path)), info_(info), trouble_(trouble) {
+    Source(std::string path, const FileInfo& info, Trouble& trouble)
+        : path_(std::move(path)), info_(info), trouble_(trouble) {
         zip_error_init(&error_);
     }
 
@@ -85,7 +87,8 @@ private:
     }
 
     zip_int64_t seek(File& file, void* data, zip_uint64_t length) {
-        const auto offset = zip_source_seek_compute_offset(file.position(), file.size(), data, length, &error_);
+        const auto offset =
+            zip_source_seek_compute_offset(file.position(), file.size(), data, length, &error_);
         if (offset < 0) return -1;
         file.seek(offset);
         return 0;
@@ -101,7 +104,9 @@ private:
         return *count == bytes.size() ? static_cast<zip_int64_t>(*count) : fail(Trouble::diskFull);
     }
 
-    zip_int64_t checkWriting(DosError error) { return error == DosError::none ? 0 : fail(Trouble::unwritable); }
+    zip_int64_t checkWriting(DosError error) {
+        return error == DosError::none ? 0 : fail(Trouble::unwritable);
+    }
 
     zip_int64_t fail(Trouble trouble) {
         if (trouble_ == Trouble::none) trouble_ = trouble;

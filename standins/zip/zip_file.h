@@ -4,9 +4,9 @@
 #include <zip.h>
 
 #include <ctime>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 

@@ -108,7 +108,7 @@ TEST_F(Commands, FindTakesAnyWordAsItStands) {
     const auto find = [&](const std::string& word, const std::string& file) {
         return process::runWords("FIND", {"/I", word, file}, &nul);
     };
-    const std::pair<const char*, int> cases[] = {{"UNO", 0},      {"/v", 0},     {"/C", 1},  {"/?", 1},
+    const std::pair<const char*, int> cases[] = {{"UNO", 0},       {"/v", 0},      {"/C", 1},     {"/?", 1},
                                                  {"a\">X.TXT", 0}, {"\"uno\"", 1}, {"perché", 0}, {"", 1}};
     for (const auto& [word, code] : cases) EXPECT_EQ(find(word, "A.TXT").exitCode, code) << word;
     EXPECT_EQ(find("confine", "BIG.TXT").exitCode, 0);
@@ -143,14 +143,20 @@ TEST_F(Commands, PrintWhatTheyAreAskedFor) {
 TEST_F(Commands, ErrorsAreSpokenAndNeverRedirected) {
     put("A.TXT", "a");
     put("B.TXT", "b");
-    const std::pair<const char*, const char*> cases[] = {
-        {"CALL zzz", "Comando non riconosciuto: ZZZ."}, {"CALL A.TXT", "Impossibile eseguire A.TXT."},
-        {"DATE", "non è disponibile"},                  {"A:", "Il disco A non è pronto."},
-        {"Q:", "Unità non valida"},                     {"CD MANCA", "Cartella non trovata"},
-        {"DIR /Z", "Opzione non valida"},               {"DEL", "Manca un argomento"},
-        {"DEL A.TXT B.TXT", "Troppi argomenti"},        {"REN A.TXT B.TXT", "B.TXT esiste già."},
-        {"RD \\DOS", "non è una cartella vuota"},       {"COPY A.TXT ..\\W", "su sé stesso"},
-        {"COPY *.TXT B.T?T", "stesso nome"},            {"COPY A.TXT PRN", "Non si può copiare su PRN"}};
+    const std::pair<const char*, const char*> cases[] = {{"CALL zzz", "Comando non riconosciuto: ZZZ."},
+                                                         {"CALL A.TXT", "Impossibile eseguire A.TXT."},
+                                                         {"DATE", "non è disponibile"},
+                                                         {"A:", "Il disco A non è pronto."},
+                                                         {"Q:", "Unità non valida"},
+                                                         {"CD MANCA", "Cartella non trovata"},
+                                                         {"DIR /Z", "Opzione non valida"},
+                                                         {"DEL", "Manca un argomento"},
+                                                         {"DEL A.TXT B.TXT", "Troppi argomenti"},
+                                                         {"REN A.TXT B.TXT", "B.TXT esiste già."},
+                                                         {"RD \\DOS", "non è una cartella vuota"},
+                                                         {"COPY A.TXT ..\\W", "su sé stesso"},
+                                                         {"COPY *.TXT B.T?T", "stesso nome"},
+                                                         {"COPY A.TXT PRN", "Non si può copiare su PRN"}};
     for (const auto& [line, message] : cases) {
         pc.clearTranscript();
         EXPECT_NE(run(std::string(line) + " > C:\\TMP\\OUT"), 0) << line;
@@ -170,7 +176,8 @@ TEST_F(Commands, EveryListedCommandHasHelpThatTheCommandLineCanExplain) {
         const std::string help = output(name + "/?");
         EXPECT_FALSE(help.starts_with(name)) << name;
         EXPECT_THAT(help, HasSubstr(".\r\n\r\n" + name));
-        for (auto option = help.find("\n  /"); option != std::string::npos; option = help.find("\n  /", option + 1))
+        for (auto option = help.find("\n  /"); option != std::string::npos;
+             option = help.find("\n  /", option + 1))
             EXPECT_EQ(help[help.find('\r', option) - 1], '.') << name;
         listed.push_back(name);
     }

@@ -26,8 +26,10 @@ std::string noise(std::size_t size) {
 class Zip : public testing::Test {
 protected:
     Zip() {
-        pc.provide("PKZIP", [](const Words& words) { return archiver::compress(archiver::parseRequest(words)); });
-        pc.provide("PKUNZIP", [](const Words& words) { return archiver::extract(archiver::parseRequest(words)); });
+        pc.provide("PKZIP",
+                   [](const Words& words) { return archiver::compress(archiver::parseRequest(words)); });
+        pc.provide("PKUNZIP",
+                   [](const Words& words) { return archiver::extract(archiver::parseRequest(words)); });
         files::makeFolder("C:\\W");
         drives::changeFolder("C:\\W");
     }
@@ -35,14 +37,16 @@ protected:
     static int run(std::string_view line) { return process::runLine(line).exitCode; }
     // Runs a host command in C:\W and gives its output, or "failed".
     std::string host(const std::string& command) {
-        const std::string line = "export LC_ALL=C.UTF-8; cd '" + pc.hostFolder() + "/W' && (" + command + ") > ../HOST.OUT";
+        const std::string line =
+            "export LC_ALL=C.UTF-8; cd '" + pc.hostFolder() + "/W' && (" + command + ") > ../HOST.OUT";
         return std::system(line.c_str()) == 0 ? pc.readFile("C:\\HOST.OUT") : "failed";
     }
     Words listing(const std::string& archive) {
         EXPECT_EQ(run("PKUNZIP.EXE -vn " + archive + " > C:\\TMP\\ZIP.TMP"), 0);
         const std::string text = pc.readFile("C:\\TMP\\ZIP.TMP");
         Words lines;
-        for (auto at = text.find('\n', text.find("-----")) + 1; text.compare(at, 5, "-----") != 0; at = text.find('\n', at) + 1)
+        for (auto at = text.find('\n', text.find("-----")) + 1; text.compare(at, 5, "-----") != 0;
+             at = text.find('\n', at) + 1)
             lines.push_back(text.substr(at, text.find('\r', at) - at));
         return lines;
     }
@@ -56,20 +60,26 @@ protected:
 };
 
 TEST_F(Zip, ListingHasItsColumns) {
-    host("mkdir V; head -c 12345 /dev/zero > V/UNO.TXT; touch -d '1996-11-05 10:23' V/UNO.TXT; zip -q L.ZIP V/UNO.TXT");
-    EXPECT_THAT(listing("L.ZIP"), ElementsAre("    12345" + std::string(21, ' ') + "05-11-96  10:23" + std::string(17, ' ') + "V/UNO.TXT"));
+    host(
+        "mkdir V; head -c 12345 /dev/zero > V/UNO.TXT; touch -d '1996-11-05 10:23' V/UNO.TXT; zip -q L.ZIP V/UNO.TXT");
+    EXPECT_THAT(listing("L.ZIP"), ElementsAre("    12345" + std::string(21, ' ') + "05-11-96  10:23" +
+                                              std::string(17, ' ') + "V/UNO.TXT"));
 }
 
 TEST_F(Zip, OursIsARealArchiveWithLongNamesDatesAndEmptyFolders) {
-    host("mkdir -p 'Le mie note/vuota'; cd Le*; echo uno > 'perch\xC3\xA9 no.txt'; touch zero; touch -d '2001-02-03 04:05:06' p*");
+    host(
+        "mkdir -p 'Le mie note/vuota'; cd Le*; echo uno > 'perch\xC3\xA9 no.txt'; touch zero; touch -d '2001-02-03 04:05:06' p*");
     pc.writeFile("C:\\TMP\\FILELIST.TMP", files::shortName("Le mie note") + "\\*.*\r\n");
     ASSERT_EQ(run("C:\\DOS\\PKZIP -ex -bC:\\TMP\\ -rP C:\\W\\L.ZIP @C:\\TMP\\FILELIST.TMP \r"), 0);
-    EXPECT_EQ(host("unzip -tqq L.ZIP && unzip -q L.ZIP -d out && diff -r Le* out/Le* && date -r out/Le*/p* '+%F %T'"),
-              "2001-02-03 04:05:06\n");
+    EXPECT_EQ(
+        host(
+            "unzip -tqq L.ZIP && unzip -q L.ZIP -d out && diff -r Le* out/Le* && date -r out/Le*/p* '+%F %T'"),
+        "2001-02-03 04:05:06\n");
 }
 
 TEST_F(Zip, UpdateReplacesAndAddsAndLeavesItselfOut) {
-    host("echo uno > a.txt; echo due > B.TXT; zip -q L.ZIP a.txt B.TXT; rm *.txt B.TXT; echo tre > A.TXT; touch ./-r @X");
+    host(
+        "echo uno > a.txt; echo due > B.TXT; zip -q L.ZIP a.txt B.TXT; rm *.txt B.TXT; echo tre > A.TXT; touch ./-r @X");
     EXPECT_EQ(run("PKZIP -ex -&f L.ZIP -R @X"), 0);
     EXPECT_EQ(run("PKZIP -ex L.ZIP *.*"), 0);
     EXPECT_THAT(paths("L.ZIP"), ElementsAre("-R", "@X", "A.TXT", "B.TXT"));
@@ -77,8 +87,9 @@ TEST_F(Zip, UpdateReplacesAndAddsAndLeavesItselfOut) {
 }
 
 TEST_F(Zip, ForeignArchiveIsExtractedByTheNamesOfItsListing) {
-    host("mkdir -p 's/Vecchie lettere/giu'; cd s; echo 0 > a.txt; echo 1 > A.TXT; cd V*; echo 2 > a.txt; echo 3 > 'giu/citt\xC3\xA0 mia.txt';"
-         "echo 4 > 'Parte 1.txt'; echo 5 > 'Parte 01.txt'; touch -d '2001-02-03 04:05:06' a.txt; cd ..; zip -qr ../L.ZIP a.txt A.TXT V*");
+    host(
+        "mkdir -p 's/Vecchie lettere/giu'; cd s; echo 0 > a.txt; echo 1 > A.TXT; cd V*; echo 2 > a.txt; echo 3 > 'giu/citt\xC3\xA0 mia.txt';"
+        "echo 4 > 'Parte 1.txt'; echo 5 > 'Parte 01.txt'; touch -d '2001-02-03 04:05:06' a.txt; cd ..; zip -qr ../L.ZIP a.txt A.TXT V*");
     const std::string folder = files::shortName("Vecchie lettere");
     std::string list;
     for (auto path : paths("L.ZIP")) {
@@ -87,9 +98,11 @@ TEST_F(Zip, ForeignArchiveIsExtractedByTheNamesOfItsListing) {
         if (path.starts_with(folder) && !path.ends_with('\\')) list += path + "\r\n";
     }
     pc.writeFile("C:\\TMP\\LIST", list);
-    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(run("PKUNZIP.EXE -od L.ZIP @C:\\TMP\\LIST C:\\W\\UNO"), 0);
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(run("PKUNZIP.EXE -od L.ZIP @C:\\TMP\\LIST C:\\W\\UNO"), 0);
     EXPECT_EQ(run("PKUNZIP.EXE -od L.ZIP " + folder + "\\*.* C:\\W\\DUE"), 0);
-    EXPECT_EQ(host("diff -r s/V* UNO/V* && diff -r UNO DUE && date -r UNO/V*/a.txt '+%F %T'"), "2001-02-03 04:05:06\n");
+    EXPECT_EQ(host("diff -r s/V* UNO/V* && diff -r UNO DUE && date -r UNO/V*/a.txt '+%F %T'"),
+              "2001-02-03 04:05:06\n");
 
     EXPECT_EQ(run("PKUNZIP.EXE -o L.ZIP A.TXT A~1.TXT C:\\W\\TRE"), 0);
     EXPECT_EQ(host("cat TRE/a.txt TRE/A~1.TXT; ls TRE | wc -l"), "0\n1\n2\n");
@@ -112,7 +125,8 @@ with zipfile.ZipFile('L.ZIP', 'w') as z:
     EXPECT_EQ(run("PKUNZIP.EXE -o L.ZIP -D C:\\W\\OUT"), 0);
     EXPECT_EQ(host("ls OUT"), "-d\n");
     EXPECT_EQ(run("PKUNZIP.EXE -od L.ZIP *.* C:\\W\\OUT"), 1);
-    EXPECT_EQ(host("find .. -iname su -o -type l; find OUT -type f -perm /7111; find OUT -type f | wc -l"), "5\n");
+    EXPECT_EQ(host("find .. -iname su -o -type l; find OUT -type f -perm /7111; find OUT -type f | wc -l"),
+              "5\n");
 }
 
 TEST_F(Zip, FailuresHaveTheirCodesAndCostNoFile) {
@@ -127,11 +141,18 @@ TEST_F(Zip, FailuresHaveTheirCodesAndCostNoFile) {
     damaged[5000] ^= 1;
     pc.writeFile("C:\\W\\ROTTO.ZIP", damaged);
 
-    const std::pair<const char*, int> cases[] = {
-        {"PKZIP -ex A:\\L.ZIP BIG", 14},      {"PKZIP -ex A:\\NUOVO.ZIP BIG", 14}, {"PKZIP A:\\L.ZIP *.XYZ", 12},
-        {"PKZIP A.TXT BIG", 3},               {"PKZIP N.ZIP A.TXT MANCA", 18},     {"PKZIP -m A:\\L.ZIP A.TXT", 16},
-        {"PKUNZIP -od BIG.ZIP *.* A:\\", 50}, {"PKUNZIP -o ROTTO.ZIP", 11},        {"PKUNZIP -vn A.TXT", 11},
-        {"PKUNZIP -vn VUOTO.ZIP", 11},        {"PKUNZIP -vn MANCA.ZIP", 9},        {"PKUNZIP BIG.ZIP A:\\", 1}};
+    const std::pair<const char*, int> cases[] = {{"PKZIP -ex A:\\L.ZIP BIG", 14},
+                                                 {"PKZIP -ex A:\\NUOVO.ZIP BIG", 14},
+                                                 {"PKZIP A:\\L.ZIP *.XYZ", 12},
+                                                 {"PKZIP A.TXT BIG", 3},
+                                                 {"PKZIP N.ZIP A.TXT MANCA", 18},
+                                                 {"PKZIP -m A:\\L.ZIP A.TXT", 16},
+                                                 {"PKUNZIP -od BIG.ZIP *.* A:\\", 50},
+                                                 {"PKUNZIP -o ROTTO.ZIP", 11},
+                                                 {"PKUNZIP -vn A.TXT", 11},
+                                                 {"PKUNZIP -vn VUOTO.ZIP", 11},
+                                                 {"PKUNZIP -vn MANCA.ZIP", 9},
+                                                 {"PKUNZIP BIG.ZIP A:\\", 1}};
     for (const auto& [line, code] : cases) EXPECT_EQ(run(line), code) << line;
     for (const char* line : {"PKZIP A:\\L.ZIP BIG", "PKUNZIP -o BIG.ZIP A:\\"}) {
         pc.script("now Esc");

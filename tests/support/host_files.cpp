@@ -18,12 +18,11 @@ fs::path entryOf(const fs::path& folder, std::string_view dosName) {
     const fs::path literal = folder / machine::codepage::toUtf8(dosName);
     if (hostFileExists(literal)) return literal;
     const std::string wanted = launcher::capitals(dosName);
-    const bool mayBeAlias = wanted.find('~') != wanted.npos;
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(folder, missing)) {
         const std::string name = entry.path().filename();
         if (launcher::capitals(machine::codepage::fromUtf8(name)) == wanted) return entry.path();
-        if (mayBeAlias && machine::files::shortName(name) == wanted) return entry.path();
+        if (machine::files::shortName(name) == wanted) return entry.path();
     }
     return literal;
 }
