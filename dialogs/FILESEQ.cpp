@@ -40,6 +40,12 @@ std::vector<std::string> RigheDelFile(std::string_view nome) {
     return RigheDelTesto(LeggiInteroFile(nome).value_or(""));
 }
 
+bool RigaNumerica(std::string_view riga) {
+    const std::string numero = Rifila(riga);
+    const std::size_t segno = numero.starts_with('-') || numero.starts_with('+');
+    return numero.size() > segno && numero.find_first_not_of("0123456789", segno) == std::string::npos;
+}
+
 FileDiLavoro::FileDiLavoro(std::string_view destinazione)
     : destinazione_(destinazione),
       nome_(NomeDiLavoro(destinazione)),

@@ -15,6 +15,8 @@ std::vector<std::string> RigheDelTesto(std::string_view testo);
 std::string TestoDelleRighe(const std::vector<std::string>& righe);
 // A missing file has no lines.
 std::vector<std::string> RigheDelFile(std::string_view nome);
+// Whether a line holds a whole number and nothing else but blanks.
+bool RigaNumerica(std::string_view riga);
 
 // A file written beside the one that it is to replace. Unless it is confirmed it vanishes, and the old file
 // is never seen half changed.

@@ -22,6 +22,8 @@ std::string NomeMese(int mese);
 
 std::string NomeTasto(const TastoPremuto& tasto, bool letteraSemplice = false);
 std::string NomeLetteraConCaso(char carattere);
+// The high tick of a capital from A to Z; nothing for any other character.
+void SegnalaMaiuscola(char carattere);
 
 // A number other than 0 is spoken first.
 void ParlaPerTipo(std::string_view testo, TipoElenco tipo = TipoElenco::Normale, int numero = 0);

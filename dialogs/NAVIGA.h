@@ -8,6 +8,11 @@
 #include "speech/CODTASTI.h"
 #include "speech/FRASI.h"
 
+bool SeparaParole(char carattere);
+bool SeparaRighe(char carattere);
+// The position itself, or that of the CR when it is on the LF of a CR LF.
+int InizioDelCapo(std::string_view testo, int posizione);
+
 enum class SpaziParola { Prima = -1, Nessuno = 0, Dopo = 1, Entrambi = 2 };
 // The unit around a position. Direction -1 looks no further than the position.
 Limiti DelimitaUnita(std::string_view testo, int posizione, Unita unita, int direzione = 0,

@@ -15,6 +15,7 @@ void AvviaProgramma(std::string_view nome);
 // Reads the settings and the hand-over state; a damaged state counts as none. False when the settings could
 // not be read.
 bool CaricaConfigurazione();
+std::string PercorsoVariabili();
 // Replaces the file whole. False when it could not.
 bool SalvaVariabili();
 std::string CartellaTemporanea();

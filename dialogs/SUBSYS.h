@@ -9,8 +9,10 @@
 
 #include "platform/files.h"
 
-// Forgets any earlier critical error first, and tells the user when too many files are open.
-machine::Result<machine::File> ApriFileDos(std::string_view nome, machine::OpenMode modo);
+// Forgets any earlier critical error first, and tells the user when too many files are open. A file that has to
+// be made takes the long name of `omonimo`.
+machine::Result<machine::File> ApriFileDos(std::string_view nome, machine::OpenMode modo,
+                                           std::string_view omonimo = {});
 
 // The positions, from 1, at which the lines of a file's content start.
 std::vector<std::uint32_t> CercaRighe(std::string_view contenuto, std::size_t inizio);
@@ -23,6 +25,8 @@ struct FileMenu {
 std::optional<FileMenu> ApriFileMenu(std::string_view nome);
 
 char UnitaCorrente();
+// The drive that a path names, in capitals, else the current one.
+char UnitaDelPercorso(std::string_view percorso);
 // Without the drive and the leading "\"; 0 is the current drive.
 std::string CartellaCorrente(char unita = 0);
 
