@@ -156,6 +156,7 @@ RiquadroMostrato MostraRiquadro(std::string_view testo, const RiquadroTesto& riq
 double ScadenzaMessaggio(std::string_view testo) {
     // The factor falls from 3 at rate 1 to 0.01 at rate 20.
     double durata = std::sqrt(testo.size()) * (3.1573684 - 0.1573684 * VelocitaVoce);
-    if (TipoSintetizzatore == Sintetizzatore::LettoreSchermo && LivelloParlato != Parlato::Spento) durata /= 2;
+    if (TipoSintetizzatore == Sintetizzatore::LettoreSchermo && LivelloParlato != Parlato::Spento)
+        durata /= 2;
     return Secondi() + std::max(durata, 0.5);
 }

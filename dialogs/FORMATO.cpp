@@ -143,7 +143,7 @@ std::string FormattaNumero(double numero) {
 std::string NumeroInParole(std::string_view numero) {
     if (numero.starts_with('-')) {
         return "meno " + (numero.substr(1).starts_with('-') ? std::string(numero.substr(1))
-                                                             : NumeroInParole(numero.substr(1)));
+                                                            : NumeroInParole(numero.substr(1)));
     }
     const int virgola = Posizione(numero, Contiene(numero, '.') ? "." : ",");
     if (virgola == 0) return std::string(numero);

@@ -31,7 +31,8 @@ bool ConZone(const Navigazione& nav) {
 
 // Keeps the attribute right over characters that are passed without being read.
 void SorvolaCaratteri(Navigazione& nav, int da, int a) {
-    for (int i = da; i <= a; ++i) nav.attributo = GancioCarattereLetto(nav.attributo, CarattereIn(nav.testo, i));
+    for (int i = da; i <= a; ++i)
+        nav.attributo = GancioCarattereLetto(nav.attributo, CarattereIn(nav.testo, i));
 }
 
 void EsciDalTesto(Navigazione& nav) {
@@ -115,7 +116,8 @@ void LeggiUnita(Navigazione& nav, Limiti limiti, int origine) {
     // A page break is a line of its own: Down must first stop on it, and then start from it.
     if (CarattereIn(nav.testo, limiti.inizio) == SaltoPagina) {
         nav.posizione = limiti.inizio;
-    } else if (nav.posizione > nav.primo && Sotto(nav) == SaltoPagina && !Contiene(FineRiga, Sotto(nav, -1))) {
+    } else if (nav.posizione > nav.primo && Sotto(nav) == SaltoPagina &&
+               !Contiene(FineRiga, Sotto(nav, -1))) {
         --nav.posizione;
     }
 }

@@ -17,10 +17,11 @@ std::string FileRichiesta() {
 }
 
 std::string TestoRichiesta(const RichiestaServizi& richiesta) {
-    std::vector<std::string> righe = {
-        richiesta.titolo, NumeroPerFile(richiesta.comeMenu) + NumeroPerFile(static_cast<int>(richiesta.tipo)) +
-                              NumeroPerFile(TabellaTesti().size()) + NumeroPerFile(richiesta.interi.size()) +
-                              NumeroPerFile(richiesta.testi.size())};
+    std::vector<std::string> righe = {richiesta.titolo, NumeroPerFile(richiesta.comeMenu) +
+                                                            NumeroPerFile(static_cast<int>(richiesta.tipo)) +
+                                                            NumeroPerFile(TabellaTesti().size()) +
+                                                            NumeroPerFile(richiesta.interi.size()) +
+                                                            NumeroPerFile(richiesta.testi.size())};
     righe.insert(righe.end(), TabellaTesti().begin(), TabellaTesti().end());
     for (const int intero : richiesta.interi) righe.push_back(NumeroPerFile(intero));
     righe.insert(righe.end(), richiesta.testi.begin(), richiesta.testi.end());

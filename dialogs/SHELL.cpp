@@ -33,8 +33,8 @@ void AnnunciaGuasto(std::string_view testo) {
 }
 
 void AnnunciaStatoNonSalvato() {
-    AnnunciaGuasto("Attenziòne. Non è possìbile cambiare programma: il disco: " + Sinistra(UnitaProgrammi, 1) +
-                   " è pieno, oppure non si può scrìvere.");
+    AnnunciaGuasto("Attenziòne. Non è possìbile cambiare programma: il disco: " +
+                   Sinistra(UnitaProgrammi, 1) + " è pieno, oppure non si può scrìvere.");
 }
 
 // What the next program needs and this one holds: the keys not yet used, and the synthesizer's port.

@@ -65,7 +65,8 @@ EsitoCopia CopiaTraFileAperti(const Copia& copia, File& origine, File& destinazi
     const bool finoAllaFine = copia.quanti == FinoAllaFine;
     const std::int64_t quanti = finoAllaFine ? origine.size() - copia.daPosizione + 1 : copia.quanti;
 
-    const EsitoCopia esito = CopiaBlocchi(origine, copia.daPosizione - 1, destinazione, posizione - 1, quanti);
+    const EsitoCopia esito =
+        CopiaBlocchi(origine, copia.daPosizione - 1, destinazione, posizione - 1, quanti);
     if (esito.esito != Esito::Fatto) return esito;
     if (finoAllaFine && copia.daPosizione == 1 && posizione == 1) destinazione.setStamp(origine.stamp());
     return {copia.suDisco && destinazione.sync() != DosError::none ? Esito::NonScritto : Esito::Fatto};
@@ -95,8 +96,8 @@ EsitoCopia ApriECopia(const Copia& copia) {
 Esito Rinomina(std::string_view origine, std::string_view destinazione) {
     const auto presente = machine::files::info(destinazione);
     const bool vuoto = presente && !presente->isFolder() && presente->size == 0;
-    const DosError errore =
-        vuoto ? machine::files::replace(origine, destinazione) : machine::files::rename(origine, destinazione);
+    const DosError errore = vuoto ? machine::files::replace(origine, destinazione)
+                                  : machine::files::rename(origine, destinazione);
     return errore == DosError::none ? Esito::Fatto : Esito::NonScritto;
 }
 
@@ -122,16 +123,17 @@ Esito SpostaFile(std::string_view origine, std::string_view destinazione) {
     if (esito != Esito::Fatto) {
         AnnunciaFileNonScritto(destinazione);
     } else if (!stessoDisco && machine::files::remove(origine) != DosError::none) {
-        Annuncia("Attenziòne. E' stato copiato, ma non cancellato, il ≡file: ≡≡" + std::string(origine) + "≡.",
-                 Annuncio::Errore);
+        Annuncia(
+            "Attenziòne. E' stato copiato, ma non cancellato, il ≡file: ≡≡" + std::string(origine) + "≡.",
+            Annuncio::Errore);
     }
     return EsitoFile = esito;
 }
 
 void AnnunciaFileNonScritto(std::string_view destinazione) {
     Annuncia("Attenziòne. Non è stato possìbile scrìvere sul disco: " +
-                 std::string(1, UnitaDelPercorso(destinazione)) + ", il ≡file: ≡≡" + std::string(destinazione) +
-                 "≡.",
+                 std::string(1, UnitaDelPercorso(destinazione)) + ", il ≡file: ≡≡" +
+                 std::string(destinazione) + "≡.",
              Annuncio::Errore);
 }
 

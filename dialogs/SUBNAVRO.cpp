@@ -101,6 +101,7 @@ void AvviaProgramma(std::string_view nome) {
     const bool configurato = CaricaConfigurazione() || UsaValoriPredefiniti();
     ImpostaColoreTesto(Colore::Normale);
     CartellaTemp = CartellaTemporanea();
+    GestisciFinestraEco(OperazioneEco::Azzera);
     InizializzaSintesi();
     AzzeraTabellaTesti();
     if (!configurato) ErroreInatteso("Impossibile scrivere " + CartellaProgrammi + "DATI\\CONFIG.DAT");

@@ -9,8 +9,8 @@
 
 #include "platform/files.h"
 
-// Forgets any earlier critical error first, and tells the user when too many files are open. A file that has to
-// be made takes the long name of `omonimo`.
+// Forgets any earlier critical error first, and tells the user when too many files are open. A file that has
+// to be made takes the long name of `omonimo`.
 machine::Result<machine::File> ApriFileDos(std::string_view nome, machine::OpenMode modo,
                                            std::string_view omonimo = {});
 
