@@ -8,10 +8,21 @@
 
 #include "launcher/sound/output.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace launcher {
 namespace {
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// pcaudiolib loses a record each time that it opens an ALSA device, which is also how it flushes one.
+#ifdef __SANITIZE_ADDRESS__
+using LibraryLeaks = __lsan::ScopedDisabler;
+#else
+struct [[maybe_unused]] LibraryLeaks {};
+#endif
 
 class SoundCard : public AudioOutput {
 public:
@@ -19,6 +30,7 @@ public:
     ~SoundCard() override { close(); }
 
     bool open() override {
+        const LibraryLeaks known{};
         close();
         nextAttempt_ = Clock::now() + std::chrono::seconds(1);
         device_ = create_audio_device_object(nullptr, "NAVRO", "Sintesi vocale");
@@ -33,7 +45,8 @@ public:
     }
 
     void discard() override {
-        if (device_) audio_object_flush(device_);
+        const LibraryLeaks known{};
+        if (device_ && audio_object_flush(device_) != 0) close();
     }
 
 private:
