@@ -145,7 +145,7 @@ void Script::hear(std::string_view text) {
 
 void Script::press(const Step& step, EventQueue& events) {
     if (step.kind == Step::Kind::click) {
-        transcript_.add("click", std::to_string(step.row) + ' ' + std::to_string(step.column));
+        transcript_.addClick(step.row, step.column);
         for (const auto kind : {InputEvent::Kind::mouseDown, InputEvent::Kind::mouseUp}) {
             events.arrive({.kind = kind,
                            .shift = locks_,

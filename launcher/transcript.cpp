@@ -24,6 +24,10 @@ void Transcript::add(std::string_view kind, std::string_view text) const {
     if (sink_) sink_(std::string(kind) + ' ' + controlsAsBlanks(text));
 }
 
+void Transcript::addClick(int row, int column) const {
+    add("click", std::to_string(row) + ' ' + std::to_string(column));
+}
+
 void Transcript::addScreen(const machine::Screen& screen) const {
     for (int row = 1; row <= screen.rows; ++row) {
         add("screen", machine::codepage::toUtf8(trimmedRight(controlsAsBlanks(rowText(screen, row)))));

@@ -19,6 +19,7 @@ public:
 
     // The text is UTF-8.
     void add(std::string_view kind, std::string_view text) const;
+    void addClick(int row, int column) const;
     void addScreen(const machine::Screen& screen) const;
 
 private:

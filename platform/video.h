@@ -36,6 +36,8 @@ struct Screen {
     void scroll(int top, int left, int bottom, int right, int lines, std::uint8_t fillAttribute);
     // Blanks every cell and sends the cursor home.
     void clear();
+
+    bool operator==(const Screen&) const = default;
 };
 
 namespace video {

@@ -42,7 +42,7 @@ public:
     Run run(std::string_view script, const std::vector<std::string>& arguments = {});
     // The same, but the first program is this one ("CALCOLO"), with DATI\VARIAB.DAT holding the entry codes
     // and the text, as if the main menu had chained to it. Returning from it ends the run with userLeft,
-    // the hand-over files left as that program wrote them.
+    // the hand-over files left as that program wrote them, and "run NAVROMEN" as the transcript's last line.
     struct Entry {
         std::string program;
         int code = 0;
@@ -52,7 +52,8 @@ public:
     };
     Run enter(const Entry& entry, std::string_view script, const std::vector<std::string>& arguments = {});
 
-    // Files of drive C: by their DOS path. writeFile makes the folders that it needs.
+    // Files of drive C: by their DOS path. writeFile makes the folders that it needs; a missing file reads as
+    // empty. A shipped file that is removed comes back at the next start: to put one out of use, empty it.
     void writeFile(std::string_view path, std::string_view bytes);
     std::string readFile(std::string_view path) const;
     bool exists(std::string_view path) const;
@@ -62,6 +63,9 @@ public:
     std::string hostPath(std::string_view path) const;
     // An empty host folder, to be used with --drive or an insert line.
     std::string newFolder();
+    std::string home() const;
+    // Runs another installation's launcher in the place of the one that was built.
+    void useLauncher(const std::string& executable);
 
 private:
     struct State;

@@ -1,0 +1,174 @@
+// navro: switches the computer on, and stays with it until the user leaves.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "launcher/failure.h"
+#include "launcher/home.h"
+#include "launcher/options.h"
+#include "launcher/script.h"
+#include "launcher/server.h"
+#include "launcher/supervisor.h"
+#include "launcher/terminal_user.h"
+#include "launcher/text.h"
+#include "platform/shared_state.h"
+
+namespace launcher {
+namespace {
+
+using machine::shared;
+
+void print(const char* message) {
+    std::fprintf(stderr, "%s\n", controlsAsBlanks(message).c_str());
+}
+
+// Returns the descriptor through which programs reach the state. It lasts as long as the process.
+int makeSharedState() {
+    const int memory = memfd_create("navro", MFD_CLOEXEC);
+    void* address = MAP_FAILED;
+    if (memory >= 0 && ftruncate(memory, sizeof(machine::SharedState)) == 0) {
+        address = mmap(nullptr, sizeof(machine::SharedState), PROT_READ | PROT_WRITE, MAP_SHARED, memory, 0);
+    }
+    if (address == MAP_FAILED) throw std::runtime_error("Memoria insufficiente per avviare NAVRO.");
+    machine::adoptShared(new (address) machine::SharedState{});
+    return memory;
+}
+
+class Launcher {
+public:
+    explicit Launcher(const Options& options) : options_(options) {
+        setClock();
+        shared().drives.insert('C', {options.home + "/C"});
+        for (const auto& [drive, option] : options.drives) shared().drives.insert(drive, option.disk);
+        for (const auto& [port, path] : options.ports) shared().ports.connect(port, path);
+        if (scripted()) loadScript();
+        // The transcript and the recording may be wanted inside a home that is not there yet.
+        std::error_code toldByTheLock;
+        std::filesystem::create_directories(options.home, toldByTheLock);
+        sound_ = openSound();
+    }
+
+    int run() {
+        int result = status::userLeft;
+        try {
+            runMachine();
+        } catch (const Terminated&) {
+            sound_->stop();
+            throw;
+        } catch (const ScriptRanOut& ranOut) {
+            print(ranOut.what());
+            result = status::scriptRanOut;
+        } catch (const std::exception& failure) {
+            print(failure.what());
+            transcript_.add("say", failure.what());
+            sound_->say(controlsAsBlanks(failure.what()), {});
+            result = status::failure;
+        }
+        letSpeechFinish();
+        return result;
+    }
+
+private:
+    bool scripted() const { return !options_.script.empty(); }
+
+    void setClock() {
+        const machine::DateTime hostTime = machine::clock::now();
+        shared().clock.isVirtual = scripted();
+        if (scripted() || options_.clock) machine::clock::set(options_.clock.value_or(hostTime));
+    }
+
+    void loadScript() {
+        const auto lines = readHostFile(options_.script);
+        if (!lines) throw WrongUsage("Impossibile leggere lo script " + options_.script);
+        script_.add(*lines);
+    }
+
+    // A script is heard only when that is asked for in so many words, since it then runs at the pace of speech.
+    std::unique_ptr<Sound> openSound() {
+        const std::string& audio = options_.audio;
+        if (audio == "none" || (audio.empty() && scripted())) return silentSound(machine::clock::elapsed);
+        if (audio != "auto" && !audio.empty()) return recordedSound(audio, machine::clock::elapsed);
+        std::unique_ptr<Sound> played = playedSound();
+        if (!played) {
+            print("Nessun dispositivo audio: NAVRO prosegue senza voce.");
+            return silentSound(machine::clock::elapsed);
+        }
+        script_.onTimePassing([this](double seconds) { signals_.sleep(std::min(seconds, sound_->remaining())); });
+        onSoundCard_ = true;
+        return played;
+    }
+
+    void runMachine() {
+        if (!options_.transcript.empty()) transcript_ = Transcript::toFile(options_.transcript);
+        const HomeLock lock(options_.home);
+        checkDrives();
+        const Installation installation = Installation::own();
+        addShippedFiles(installation.shippedFiles, options_.home + "/C");
+        installation.programs.copy(shared().programsFolder.data(), shared().programsFolder.size() - 1);
+        scripted() ? runWithScript() : runAtTerminal();
+    }
+
+    void checkDrives() const {
+        for (const auto& [drive, option] : options_.drives) {
+            std::error_code ignored;
+            if (option.removable() || std::filesystem::is_directory(option.disk.hostFolder, ignored)) continue;
+            throw std::runtime_error("La cartella " + option.disk.hostFolder + " dell'unità " + drive +
+                                     " non esiste.");
+        }
+    }
+
+    void runWithScript() {
+        Computer computer(script_, *sound_, transcript_);
+        const Supervisor supervisor(memory_, options_.menuArguments, nullptr);
+        serve(supervisor.socket(), computer, [&] { awaitCall(supervisor.socket(), signals_); });
+    }
+
+    void runAtTerminal() {
+        Terminal terminal;
+        const Supervisor supervisor(memory_, options_.menuArguments, Terminal::emergencyRestore);
+        TerminalUser user(terminal, signals_, transcript_, supervisor.socket());
+        Computer computer(user, *sound_, transcript_);
+        serve(supervisor.socket(), computer, [&] { user.awaitCall(computer.events()); });
+    }
+
+    // Within a limit, in case the sound device has stopped taking samples.
+    void letSpeechFinish() {
+        constexpr double limit = 60, shortestSleep = 0.001;
+        for (double waited = 0, left; waited < limit && (left = sound_->remaining()) > 0; waited += left) {
+            left = std::clamp(left, shortestSleep, limit);
+            if (scripted()) shared().clock.virtualMicroseconds += static_cast<std::int64_t>(left * 1e6) + 1;
+            if (!scripted() || onSoundCard_) signals_.sleep(left);
+        }
+    }
+
+    const Options& options_;
+    Signals signals_;
+    int memory_ = makeSharedState();
+    Transcript transcript_;
+    Script script_{transcript_};
+    std::unique_ptr<Sound> sound_;
+    bool onSoundCard_ = false;
+};
+
+}  // namespace
+}  // namespace launcher
+
+int main(int argc, char** argv) {
+    using namespace launcher;
+    try {
+        const Options options = readOptions({argv + std::min(argc, 1), argv + argc});
+        if (!options.help && !options.version) return Launcher(options).run();
+        std::fputs(options.help ? helpText : "navro " NAVRO_VERSION "\n", stdout);
+        return status::userLeft;
+    } catch (const WrongUsage& wrong) {
+        print(wrong.what());
+        return status::wrongUsage;
+    } catch (const std::exception& failure) {
+        print(failure.what());
+        return status::failure;
+    }
+}

@@ -1,0 +1,88 @@
+#include "launcher/startup_loop.h"
+
+#include <stdexcept>
+
+#include "launcher/text.h"
+#include "platform/codepage.h"
+#include "platform/shared_state.h"
+
+namespace launcher {
+namespace {
+
+namespace process = machine::process;
+using machine::codepage::toUtf8;
+using machine::link::Call;
+using machine::link::SocketLink;
+
+constexpr char mainMenu[] = "NAVROMEN";
+constexpr char interpreter[] = "C:\\DOS\\COMMAND.COM";
+constexpr char afterExitBatch[] = "C:\\NAVRO\\DOPONAVR.BAT";
+constexpr char reloadRequest[] = "C:\\NAVRO\\RIAUDIO.TMP";
+constexpr const char* handOverFiles[] = {"C:\\NAVRO\\DATI\\VARIAB.DAT", "C:\\NAVRO\\STACKSWP.TMP",
+                                         "C:\\TMP\\STACKSWP.TMP", afterExitBatch, reloadRequest};
+
+struct Restart {};
+
+bool exists(const char* path) {
+    return static_cast<bool>(machine::files::info(path));
+}
+
+// One that stayed would be obeyed again and again.
+void removeHandOverFile(const char* path) {
+    if (!exists(path) || machine::files::remove(path) == machine::DosError::none) return;
+    machine::files::setAttributes(path, machine::attribute::none);
+    if (machine::files::remove(path) != machine::DosError::none) {
+        throw std::runtime_error(std::string("Impossibile cancellare ") + path + ".");
+    }
+}
+
+process::Outcome run(SocketLink& link, const process::Command& command) {
+    const process::Outcome outcome = link.runToEnd(command);
+    if (machine::shared().restarting) throw Restart{};
+    if (!outcome.started()) throw std::runtime_error("Impossibile avviare " + toUtf8(command.programFile) + ".");
+    return outcome;
+}
+
+void runProgram(SocketLink& link, const std::string& name, const std::vector<std::string>& arguments) {
+    const std::string file = process::variable("NAVRODRIVE") + process::variable("NAVROPATH") + '\\' + name + ".EXE";
+    const process::Outcome outcome = run(link, {file, arguments});
+    const std::string program = "Il programma " + toUtf8(machine::shared().runningProgram.data());
+    if (outcome.crashed) throw std::runtime_error(program + " si è interrotto per un errore.");
+    if (outcome.exitCode != 0) {
+        throw std::runtime_error(program + " è terminato con l'errore " + std::to_string(outcome.exitCode) + ".");
+    }
+}
+
+void runFromColdStart(SocketLink& link, const std::vector<std::string>& menuArguments) {
+    link.call({Call::coldStart}, {});
+    for (const char* path : handOverFiles) removeHandOverFile(path);
+    runProgram(link, mainMenu, menuArguments);
+    while (exists(afterExitBatch) || exists(reloadRequest)) {
+        // Whatever becomes of the user's command, the suite comes back.
+        if (exists(afterExitBatch)) run(link, {interpreter, {"/C", afterExitBatch}});
+        removeHandOverFile(afterExitBatch);
+        if (exists(reloadRequest)) link.call({Call::reloadDrivers}, {});
+        removeHandOverFile(reloadRequest);
+
+        const std::string next(trimmed(process::variable("NAVROPROG")));
+        process::setVariable("NAVROPROG", "");
+        runProgram(link, next.empty() ? mainMenu : next, {});
+    }
+}
+
+}  // namespace
+
+std::string runStartUpLoop(SocketLink& link, const std::vector<std::string>& menuArguments) {
+    for (;;) {
+        try {
+            runFromColdStart(link, menuArguments);
+            return {};
+        } catch (const Restart&) {
+            continue;
+        } catch (const std::exception& failure) {
+            return failure.what();
+        }
+    }
+}
+
+}  // namespace launcher

@@ -1,0 +1,67 @@
+#include "launcher/terminal_user.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "launcher/keys.h"
+#include "launcher/server.h"
+#include "platform/clock.h"
+
+namespace launcher {
+
+using machine::clock::elapsed;
+
+void TerminalUser::pass(double seconds, Attention attention, EventQueue& events) {
+    const bool waiting = seconds > 0 || attention == Attention::idle;
+    if (waiting) show();
+    if (watch(seconds, events)) throw CallerGone{};
+    // Nothing has changed meanwhile, and what the program draws next should not be caught half done.
+    if (waiting) lastShown_ = elapsed();
+}
+
+void TerminalUser::awaitCall(EventQueue& events) {
+    constexpr double refreshInterval = 0.1;
+    do {
+        if (elapsed() >= lastShown_ + refreshInterval) show();
+    } while (!watch(refreshInterval, events));
+}
+
+// Sleeps until something happens or the time is over. True when a call waits.
+bool TerminalUser::watch(double seconds, EventQueue& events) {
+    constexpr double longestSleep = 3600;
+    const std::optional<double> patience = terminal_.patience();
+    seconds = std::max(0.0, std::min({seconds, patience.value_or(seconds), longestSleep}));
+    const timespec timeout{static_cast<time_t>(seconds), static_cast<long>((seconds - std::floor(seconds)) * 1e9)};
+    pollfd watched[] = {{socket_, POLLIN, 0}, {signals_.descriptor(), POLLIN, 0}, {terminal_.descriptor(), POLLIN, 0}};
+    ppoll(watched, 3, &timeout, nullptr);
+    if (watched[1].revents != 0 && signals_.take()) {
+        terminal_.invalidate();
+        shown_.reset();
+    }
+    if (watched[2].revents != 0 || patience) takeEvents(events);
+    return watched[0].revents != 0;
+}
+
+void TerminalUser::takeEvents(EventQueue& events) {
+    using Kind = machine::InputEvent::Kind;
+    for (const machine::InputEvent& event : terminal_.readEvents()) {
+        if (event.kind == Kind::key) transcript_.add("key", keyName(event));
+        if (event.kind == Kind::mouseDown) transcript_.addClick(event.row, event.column);
+        events.arrive(event);
+    }
+    if (terminal_.inputEnded()) throw std::runtime_error("Il terminale è stato chiuso: non arrivano più tasti.");
+}
+
+void TerminalUser::show() {
+    lastShown_ = elapsed();
+    const machine::Screen& screen = machine::video::screen();
+    if (shown_ == screen) return;
+    // The copy is what is drawn: a program at work may be changing the original.
+    shown_ = screen;
+    terminal_.draw(*shown_);
+}
+
+}  // namespace launcher
