@@ -4,6 +4,11 @@ set(NAVRO_PROGRAMS_DIR ${CMAKE_BINARY_DIR}/libexec/navro)
 set(NAVRO_SHIPPED_DIR ${CMAKE_BINARY_DIR}/share/navro/C)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin ${NAVRO_PROGRAMS_DIR} ${NAVRO_SHIPPED_DIR})
 
+if(NOT NAVRO_SANITIZE)
+    # A change of program is an exec: the less to load, the sooner it speaks.
+    set(NAVRO_PROGRAM_LINK_OPTIONS -static-libstdc++ -static-libgcc -Wl,--gc-sections)
+endif()
+
 # Linking this makes a target's string literals code page 437.
 add_library(codepage437 INTERFACE)
 target_compile_options(codepage437 INTERFACE -fexec-charset=CP437)
@@ -39,10 +44,7 @@ function(navro_program name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} platform codepage437)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${NAVRO_PROGRAMS_DIR})
-    if(NOT NAVRO_SANITIZE)
-        # A change of program is an exec: the less to load, the sooner it speaks.
-        target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc -Wl,--gc-sections)
-    endif()
+    target_link_options(${name} PRIVATE ${NAVRO_PROGRAM_LINK_OPTIONS})
     add_dependencies(suite ${name})
     foreach(marker ${ARG_MARKERS})
         navro_marker(${marker})

@@ -87,7 +87,8 @@ private:
         script_.add(*lines);
     }
 
-    // A script is heard only when that is asked for in so many words, since it then runs at the pace of speech.
+    // A script is heard only when that is asked for in so many words, since it then runs at the pace of
+    // speech.
     std::unique_ptr<Sound> openSound() {
         const std::string& audio = options_.audio;
         if (audio == "none" || (audio.empty() && scripted())) return silentSound(machine::clock::elapsed);
@@ -97,7 +98,8 @@ private:
             print("Nessun dispositivo audio: NAVRO prosegue senza voce.");
             return silentSound(machine::clock::elapsed);
         }
-        script_.onTimePassing([this](double seconds) { signals_.sleep(std::min(seconds, sound_->remaining())); });
+        script_.onTimePassing(
+            [this](double seconds) { signals_.sleep(std::min(seconds, sound_->remaining())); });
         onSoundCard_ = true;
         return played;
     }
@@ -115,7 +117,8 @@ private:
     void checkDrives() const {
         for (const auto& [drive, option] : options_.drives) {
             std::error_code ignored;
-            if (option.removable() || std::filesystem::is_directory(option.disk.hostFolder, ignored)) continue;
+            if (option.removable() || std::filesystem::is_directory(option.disk.hostFolder, ignored))
+                continue;
             throw std::runtime_error("La cartella " + option.disk.hostFolder + " dell'unità " + drive +
                                      " non esiste.");
         }

@@ -41,7 +41,8 @@ std::optional<machine::DateTime> parseClock(std::string_view text) {
         if (shape[i] == '0' ? text[i] < '0' || text[i] > '9' : text[i] != shape[i]) return std::nullopt;
     }
     const auto field = [&](int place, int length) { return *parseNumber<int>(text.substr(place, length)); };
-    const machine::DateTime time{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+    const machine::DateTime time{field(0, 4),  field(5, 2),  field(8, 2),
+                                 field(11, 2), field(14, 2), field(17, 2)};
     const bool valid = (std::chrono::year(time.year) / time.month / time.day).ok() && time.hour < 24 &&
                        time.minute < 60 && time.second < 60;
     return valid ? std::optional(time) : std::nullopt;
@@ -64,7 +65,8 @@ bool apply(const Setting& setting, const std::string& base, Options& options) {
         options.drives[disk->drive] = *disk;
     } else if (name == "port") {
         const auto [port, path] = cut(value, '=');
-        if (path.empty() || !machine::PortTable{}.connect(capitals(port), absoluteHostPath(path, base))) return false;
+        if (path.empty() || !machine::PortTable{}.connect(capitals(port), absoluteHostPath(path, base)))
+            return false;
         options.ports[capitals(port)] = absoluteHostPath(path, base);
     } else if (name == "audio") {
         const bool isFile = capitals(value).ends_with(".WAV");
@@ -96,8 +98,10 @@ std::vector<Setting> readCommandLine(const std::vector<std::string>& words, Opti
         } else if (word == "--help" || word == "--version") {
             (word == "--help" ? options.help : options.version) = true;
         } else {
-            const auto [name, attached] = cut(std::string_view(word).substr(word.starts_with("--") ? 2 : 0), '=');
-            if (!takesValue(name)) throw WrongUsage("Opzione sconosciuta: " + word + " (vedere navro --help)");
+            const auto [name, attached] =
+                cut(std::string_view(word).substr(word.starts_with("--") ? 2 : 0), '=');
+            if (!takesValue(name))
+                throw WrongUsage("Opzione sconosciuta: " + word + " (vedere navro --help)");
             Setting setting{std::string(name), std::string(attached)};
             if (word.find('=') == word.npos && i + 1 < words.size()) setting.value = words[++i];
             if (setting.value.empty()) throw WrongUsage("Manca il valore dell'opzione " + word);
@@ -151,7 +155,8 @@ Options readOptions(const std::vector<std::string>& words) {
     options.home = absoluteHostPath(options.home.empty() ? defaultHome() : options.home);
     readConfiguration(options);
     for (const Setting& setting : settings) {
-        if (!apply(setting, {}, options)) throw WrongUsage("Opzione errata: --" + setting.name + ' ' + setting.value);
+        if (!apply(setting, {}, options))
+            throw WrongUsage("Opzione errata: --" + setting.name + ' ' + setting.value);
     }
     return options;
 }

@@ -12,8 +12,8 @@ namespace launcher {
 // Thrown out of a wait when another call arrives, which means that the program that was waiting has died.
 struct CallerGone {};
 
-// Serves until the user leaves; throws when anything else ends the run. `awaitCall` sleeps until the socket is
-// readable.
+// Serves until the user leaves; throws when anything else ends the run. `awaitCall` sleeps until the socket
+// is readable.
 void serve(int socket, Computer& computer, const std::function<void()>& awaitCall);
 
 // That sleep, for a launcher with no terminal to attend to.

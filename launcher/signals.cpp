@@ -18,7 +18,8 @@ Signals::Signals() {
     signal(SIGCHLD, SIG_DFL);
     sigset_t handled;
     sigemptyset(&handled);
-    for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT}) sigaddset(&handled, number);
+    for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGWINCH, SIGCONT})
+        sigaddset(&handled, number);
     sigprocmask(SIG_BLOCK, &handled, nullptr);
     descriptor_ = signalfd(-1, &handled, SFD_CLOEXEC | SFD_NONBLOCK);
 }

@@ -19,7 +19,7 @@ constexpr char interpreter[] = "C:\\DOS\\COMMAND.COM";
 constexpr char afterExitBatch[] = "C:\\NAVRO\\DOPONAVR.BAT";
 constexpr char reloadRequest[] = "C:\\NAVRO\\RIAUDIO.TMP";
 constexpr const char* handOverFiles[] = {"C:\\NAVRO\\DATI\\VARIAB.DAT", "C:\\NAVRO\\STACKSWP.TMP",
-                                         "C:\\TMP\\STACKSWP.TMP", afterExitBatch, reloadRequest};
+                                         afterExitBatch, reloadRequest};
 
 struct Restart {};
 
@@ -39,17 +39,20 @@ void removeHandOverFile(const char* path) {
 process::Outcome run(SocketLink& link, const process::Command& command) {
     const process::Outcome outcome = link.runToEnd(command);
     if (machine::shared().restarting) throw Restart{};
-    if (!outcome.started()) throw std::runtime_error("Impossibile avviare " + toUtf8(command.programFile) + ".");
+    if (!outcome.started())
+        throw std::runtime_error("Impossibile avviare " + toUtf8(command.programFile) + ".");
     return outcome;
 }
 
 void runProgram(SocketLink& link, const std::string& name, const std::vector<std::string>& arguments) {
-    const std::string file = process::variable("NAVRODRIVE") + process::variable("NAVROPATH") + '\\' + name + ".EXE";
+    const std::string file =
+        process::variable("NAVRODRIVE") + process::variable("NAVROPATH") + '\\' + name + ".EXE";
     const process::Outcome outcome = run(link, {file, arguments});
     const std::string program = "Il programma " + toUtf8(machine::shared().runningProgram.data());
     if (outcome.crashed) throw std::runtime_error(program + " si è interrotto per un errore.");
     if (outcome.exitCode != 0) {
-        throw std::runtime_error(program + " è terminato con l'errore " + std::to_string(outcome.exitCode) + ".");
+        throw std::runtime_error(program + " è terminato con l'errore " + std::to_string(outcome.exitCode) +
+                                 ".");
     }
 }
 

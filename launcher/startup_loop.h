@@ -8,7 +8,8 @@
 
 namespace launcher {
 
-// Runs as a program of the machine until the user leaves. Returns the failure that ended it, if any, in UTF-8.
+// Runs as a program of the machine until the user leaves. Returns the failure that ended it, if any, in
+// UTF-8.
 std::string runStartUpLoop(machine::link::SocketLink& link, const std::vector<std::string>& menuArguments);
 
 }  // namespace launcher

@@ -41,7 +41,8 @@ bool killChildren() {
 // As the orphans of each generation become our children, this reaches even those that left the process group.
 [[noreturn]] void endEverything(int signal) {
     if (signal == orphaned && restoreTerminalWhenOrphaned) restoreTerminalWhenOrphaned();
-    while (killChildren()) {}
+    while (killChildren()) {
+    }
     kill(0, SIGKILL);
     _exit(1);
 }
@@ -100,7 +101,8 @@ Supervisor::Supervisor(int memory, const std::vector<std::string>& menuArguments
 Supervisor::~Supervisor() {
     kill(process_, dismissed);
     kill(process_, SIGCONT);
-    while (waitpid(process_, nullptr, 0) < 0 && errno == EINTR) {}
+    while (waitpid(process_, nullptr, 0) < 0 && errno == EINTR) {
+    }
     close(socket_);
 }
 

@@ -11,8 +11,8 @@ namespace launcher {
 
 class Supervisor {
 public:
-    // `memory` is the descriptor of the shared state. `restoreTerminal` may be null, and must be safe in a signal
-    // handler. Throws std::runtime_error when the host refuses.
+    // `memory` is the descriptor of the shared state. `restoreTerminal` may be null, and must be safe in a
+    // signal handler. Throws std::runtime_error when the host refuses.
     Supervisor(int memory, const std::vector<std::string>& menuArguments, void (*restoreTerminal)());
     // Returns when every program has ended.
     ~Supervisor();

@@ -34,8 +34,10 @@ bool TerminalUser::watch(double seconds, EventQueue& events) {
     constexpr double longestSleep = 3600;
     const std::optional<double> patience = terminal_.patience();
     seconds = std::max(0.0, std::min({seconds, patience.value_or(seconds), longestSleep}));
-    const timespec timeout{static_cast<time_t>(seconds), static_cast<long>((seconds - std::floor(seconds)) * 1e9)};
-    pollfd watched[] = {{socket_, POLLIN, 0}, {signals_.descriptor(), POLLIN, 0}, {terminal_.descriptor(), POLLIN, 0}};
+    const timespec timeout{static_cast<time_t>(seconds),
+                           static_cast<long>((seconds - std::floor(seconds)) * 1e9)};
+    pollfd watched[] = {
+        {socket_, POLLIN, 0}, {signals_.descriptor(), POLLIN, 0}, {terminal_.descriptor(), POLLIN, 0}};
     ppoll(watched, 3, &timeout, nullptr);
     if (watched[1].revents != 0 && signals_.take()) {
         terminal_.invalidate();
@@ -52,7 +54,8 @@ void TerminalUser::takeEvents(EventQueue& events) {
         if (event.kind == Kind::mouseDown) transcript_.addClick(event.row, event.column);
         events.arrive(event);
     }
-    if (terminal_.inputEnded()) throw std::runtime_error("Il terminale è stato chiuso: non arrivano più tasti.");
+    if (terminal_.inputEnded())
+        throw std::runtime_error("Il terminale è stato chiuso: non arrivano più tasti.");
 }
 
 void TerminalUser::show() {

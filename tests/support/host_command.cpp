@@ -11,7 +11,8 @@
 
 namespace support {
 
-pid_t startHostCommand(const std::vector<std::string>& words, const std::string& output, const std::string& errors) {
+pid_t startHostCommand(const std::vector<std::string>& words, const std::string& output,
+                       const std::string& errors) {
     std::vector<char*> pointers;
     for (const std::string& word : words) pointers.push_back(const_cast<char*>(word.c_str()));
     pointers.push_back(nullptr);
@@ -31,7 +32,8 @@ pid_t startHostCommand(const std::vector<std::string>& words, const std::string&
 
 int exitStatusOf(pid_t process) {
     int status = 0;
-    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {}
+    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+    }
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
 }
 

@@ -9,7 +9,8 @@
 namespace support {
 
 // Standard input is empty; output and errors go to the two files.
-pid_t startHostCommand(const std::vector<std::string>& words, const std::string& output, const std::string& errors);
+pid_t startHostCommand(const std::vector<std::string>& words, const std::string& output,
+                       const std::string& errors);
 // The exit status, or 128 plus the signal that ended it.
 int exitStatusOf(pid_t process);
 

@@ -34,14 +34,15 @@ std::string configuration(int assistanceLevel) {
 }
 
 std::string handOver(const Session::Entry& entry) {
-    return numberLine(entry.code) + numberLine(entry.secondCode) + entry.chain + "\r\n" + entry.text + "\r\n\r\n" +
-           numberLine(0) + "\r\n" + numberLine(0);
+    return numberLine(entry.code) + numberLine(entry.secondCode) + entry.chain + "\r\n" + entry.text +
+           "\r\n\r\n" + numberLine(0) + "\r\n" + numberLine(0);
 }
 
 bool crashed(const Run& run) {
     const auto isCrash = [](const std::string& line) { return line.starts_with("crash "); };
     return run.status > Run::scriptRanOut || std::ranges::any_of(run.transcript, isCrash) ||
-           run.errors.find("Sanitizer") != std::string::npos || run.errors.find("runtime error:") != std::string::npos;
+           run.errors.find("Sanitizer") != std::string::npos ||
+           run.errors.find("runtime error:") != std::string::npos;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ std::ostream& operator<<(std::ostream& out, const Run& run) {
 
 struct Session::State {
     TemporaryFolder folder;
-    std::string launcher = NAVRO_BUILD_DIR "/bin/navro";
+    std::string launcher = NAVRO_LAUNCHER;
 
     std::string file(const char* name) const { return folder.path() + '/' + name; }
 };
@@ -103,9 +104,9 @@ Run Session::run(std::string_view script, const std::vector<std::string>& argume
     const std::string scriptFile = state_->file("script"), transcriptFile = state_->file("transcript"),
                       errorsFile = state_->file("errors");
     writeHostFile(scriptFile, toUtf8(script));
-    std::vector<std::string> words = {state_->launcher, "--home",       home(), "--audio", "none",
-                                      "--script",       scriptFile,     "--transcript",   "-",
-                                      "--clock",        "2025-03-01T14:30:00"};
+    std::vector<std::string> words = {state_->launcher,     "--home",   home(),         "--audio", "none",
+                                      "--script",           scriptFile, "--transcript", "-",       "--clock",
+                                      "2025-03-01T14:30:00"};
     for (const std::string& argument : arguments) words.push_back(toUtf8(argument));
 
     Run run{exitStatusOf(startHostCommand(words, transcriptFile, errorsFile))};
@@ -128,11 +129,12 @@ Run Session::enter(const Entry& entry, std::string_view script, const std::vecto
     } else {
         writeHostFile(stage + "/NAVROMEN.EXE", "NAVRO");
     }
-    writeProgram(mainMenuFile, "stage='" + stage +
-                                   "'\n"
-                                   "[ -e \"$stage/DOPONAVR.BAT\" ] || exit 0\n"
-                                   "mv \"$stage/VARIAB.DAT\" NAVRO/DATI && mv \"$stage/DOPONAVR.BAT\" NAVRO\n" +
-                                   (entry.program == "NAVROMEN" ? "mv \"$stage/NAVROMEN.EXE\" NAVRO/PROG\n" : ""));
+    writeProgram(mainMenuFile,
+                 "stage='" + stage +
+                     "'\n"
+                     "[ -e \"$stage/DOPONAVR.BAT\" ] || exit 0\n"
+                     "mv \"$stage/VARIAB.DAT\" NAVRO/DATI && mv \"$stage/DOPONAVR.BAT\" NAVRO\n" +
+                     (entry.program == "NAVROMEN" ? "mv \"$stage/NAVROMEN.EXE\" NAVRO/PROG\n" : ""));
 
     Run run = this->run(script, arguments);
     if (hostFileExists(stage + "/NAVROMEN.EXE")) fs::rename(stage + "/NAVROMEN.EXE", mainMenu);

@@ -1,0 +1,63 @@
+// What the machine itself costs: a change of program, and waiting for a key.
+
+#include <time.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "bench/figures.h"
+#include "tests/support/session.h"
+#include "tests/support/terminal_session.h"
+
+namespace {
+
+// Each change also pays for reading its command from a file, byte by byte.
+void changeOfProgram(const char* what, const std::string& commands) {
+    constexpr int changes = 500;
+    support::Session session(0);
+    session.useLauncher(PROBE_LAUNCHER);
+    std::string input;
+    for (int i = 0; i < changes; ++i) input += commands;
+    session.writeFile("C:\\IN", input);
+    const double time = bench::bestOf(3, [&] {
+        const auto run = session.run("type run \\DOS\\COMMAND.COM <IN\nkey Enter\ntype exit\nkey Enter");
+        if (run.programs().size() != changes + 2) throw std::runtime_error("the programs did not run");
+    });
+    bench::report(what, time / changes, "ms", 10);
+}
+
+double processorSeconds(const std::vector<pid_t>& processes) {
+    double seconds = 0;
+    for (const pid_t process : processes) {
+        clockid_t clock{};
+        timespec used{};
+        if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+            throw std::runtime_error("a process has gone");
+        }
+        seconds += static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    }
+    return seconds;
+}
+
+void waitingForAKey(const char* what, const std::string& launcher) {
+    constexpr int seconds = 5;
+    support::Session home;
+    support::TerminalSession terminal(launcher, home.home());
+    if (!terminal.awaitTranscript("say ")) throw std::runtime_error("nothing was said");
+    sleep(seconds);
+    const auto processes = terminal.processes();
+    const double before = processorSeconds(processes);
+    sleep(seconds);
+    bench::report(what, (processorSeconds(processes) - before) / seconds * 100, "%", 0.5);
+}
+
+}  // namespace
+
+int main() {
+    changeOfProgram("change of program: chain", "chain \\NAVRO\\PROG\\ALTRO.EXE\r");
+    changeOfProgram("change of program: child, there and back", "run \\NAVRO\\PROG\\ALTRO.EXE\rexit\r");
+    waitingForAKey("waiting for a key, all processes: the machine alone", PROBE_LAUNCHER);
+    if (support::Session().exists("C:\\NAVRO\\PROG\\NAVROMEN.EXE")) {
+        waitingForAKey("waiting for a key, all processes: in the main menu", NAVRO_LAUNCHER);
+    }
+}

@@ -1,0 +1,90 @@
+// The launcher on a terminal: keys and screen in real time, and what it leaves behind.
+
+#include <gmock/gmock.h>
+#include <signal.h>
+
+#include <algorithm>
+
+#include "launcher/text.h"
+#include "tests/support/host_command.h"
+#include "tests/support/session.h"
+#include "tests/support/terminal_session.h"
+
+namespace {
+
+using support::TerminalSession;
+
+TEST(OnTerminal, KeysTypedAheadCrossEveryChangeOfProgram) {
+    support::Session home(0);
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    terminal.type("chain \\NAVRO\\PROG\\ALTRO.EXE\rrun \\DOS\\COMMAND.COM\rexit 5\rprint schermo\r");
+    EXPECT_TRUE(terminal.awaitTranscript("say code 5"));
+    EXPECT_TRUE(terminal.awaitOutput("schermo"));
+}
+
+TEST(OnTerminal, WorkThatNeverWaitsIsShownAndCanBeStopped) {
+    support::Session home(0);
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    terminal.type("print avanzamento\rwork\r");
+    EXPECT_TRUE(terminal.awaitOutput("avanzamento"));
+    terminal.type("say fermato\r");
+    EXPECT_TRUE(terminal.awaitTranscript("say fermato"));
+}
+
+TEST(OnTerminal, AParentGoesOnWhenItsChildIsKilledWhileWaitingForAKey) {
+    support::Session home(0);
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    terminal.type("run \\DOS\\COMMAND.COM\rprint pronto\r");
+    ASSERT_TRUE(terminal.awaitOutput("pronto"));
+    kill(terminal.processes().back(), SIGKILL);
+    EXPECT_TRUE(terminal.awaitTranscript("say crashed"));
+    terminal.type("say ancora\r");
+    EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
+}
+
+TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
+    const struct {
+        const char* name;
+        std::function<void(TerminalSession&)> end;
+        int status;
+        bool terminalRemains = true;
+    } cases[] = {
+        {"exit", [](auto& terminal) { terminal.type("exit\rexit\r"); }, 0},
+        {"crash", [](auto& terminal) { terminal.type("exit\rcrash\r"); }, 1},
+        {"SIGTERM", [](auto& terminal) { kill(terminal.launcher(), SIGTERM); }, 1},
+        {"SIGHUP", [](auto& terminal) { kill(terminal.launcher(), SIGHUP); }, 1},
+        {"SIGKILL", [](auto& terminal) { kill(terminal.launcher(), SIGKILL); }, 128 + SIGKILL},
+        {"hang-up", [](auto& terminal) { terminal.hangUp(); }, 1, false},
+    };
+    for (const auto& [name, end, status, terminalRemains] : cases) {
+        SCOPED_TRACE(name);
+        support::Session home(0);
+        home.writeProgram("C:\\DAEMON.EXE", "setsid sleep 100 &");
+        TerminalSession terminal(PROBE_LAUNCHER, home.home());
+        ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+        terminal.type("run DAEMON.EXE\rrun \\DOS\\COMMAND.COM\r");
+        ASSERT_TRUE(terminal.awaitTranscript("say COMMAND"));
+        const auto processes = terminal.processes();
+        EXPECT_EQ(processes.size(), 5u);
+        EXPECT_FALSE(terminal.modesAreOriginal());
+
+        end(terminal);
+        EXPECT_EQ(terminal.awaitEnd(), status);
+        EXPECT_TRUE(terminal.await([&] { return std::ranges::none_of(processes, support::isAlive); }));
+        EXPECT_TRUE(!terminalRemains || terminal.modesAreOriginal());
+    }
+}
+
+TEST(OnTerminal, WithNeitherTerminalNorScriptItSaysSoAndFails) {
+    support::Session home(0);
+    const std::string errors = home.newFolder() + "/errors";
+    const pid_t launcher = support::startHostCommand(
+        {PROBE_LAUNCHER, "--home", home.home(), "--audio", "none"}, "/dev/null", errors);
+    EXPECT_EQ(support::exitStatusOf(launcher), 1);
+    EXPECT_THAT(*launcher::readHostFile(errors), testing::HasSubstr("terminale"));
+}
+
+}  // namespace
