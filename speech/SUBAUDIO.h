@@ -13,6 +13,8 @@ void ParlaTesto(std::string_view testo);
 // The same, even at partial speech activation.
 void ParlaSempre(std::string_view testo);
 bool ParlatoInterrotto();
+// Forgets that the last text was interrupted; a mode that restricts interruptions stays.
+void AzzeraInterruzione();
 
 std::string PreparaTesto(std::string_view testo);
 std::string CompitaSimboli(std::string_view testo);

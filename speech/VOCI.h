@@ -27,7 +27,11 @@ public:
     ~VoceTemporanea() { PilaVoce(Pila::Ripristina); }
 };
 
+// The range of rate and volume.
+constexpr int RegolazioneMinima = 1, RegolazioneMassima = 20;
 // Both save the configuration and say the new value; 0 applies a value just stored.
 void CambiaVelocita(int variazione);
 void CambiaVolume(int variazione);
 void InviaVolume();
+// The rate in the Apollo's own steps, 1 to 9.
+int GradinoApollo();
