@@ -7,6 +7,9 @@
 
 #include "speech/FRASI.h"
 
+// The clipboard is the history of this name.
+constexpr std::string_view NomeAppunti = "APPUNTI";
+
 // DATI\<nome>.DAT, a line file of up to twenty values, the oldest first.
 std::string FileStorico(std::string_view nome);
 void AggiungiAStorico(std::string_view file, std::string_view testo);

@@ -9,6 +9,12 @@
 
 // The code with which the key ends the dialog, when it is a local key. Enter always is.
 std::optional<CodiceTasto> TastoLocaleValido(const TastoPremuto& tasto, const TastiLocali& tasti);
+// Whether an entry names the key: one that only TastiLocali::tutti lets through does not count.
+bool TastoElencato(const TastoPremuto& tasto, const TastiLocali& tasti);
+// Whether the key is the one that an item's own key ("105", "+", "^R") stands for.
+bool TastoDellaSpecifica(const TastoPremuto& tasto, std::string_view specifica);
+// The key to press for a dialog's result: F3 to F12 take Shift.
+TastoPremuto ComePremuto(const TastoPremuto& esito);
 bool TastoNavigazione(CodiceTasto codice);
 
 enum class Dialogo { Generico = 0, Domanda = 1, Menu = 2, Campo = 3, Altro = 4, Silenzioso = 5 };

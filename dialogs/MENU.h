@@ -46,6 +46,14 @@ CodiceTasto ScegliVoceMenu(Menu& menu);
 // The item chosen in a plain menu; nothing after Esc.
 std::optional<int> ScegliTra(std::string_view titolo, std::vector<std::string> voci, int scelta = 1);
 
+// The item to which typing leads from the menu's current one, which is also the answer when there is none.
+int CercaVocePerLettere(const Menu& menu, std::string_view lettere);
+// Reads the rest of an item's number after its first digit; nothing when it is given up or names no item.
+std::optional<int> ComponiNumeroVoce(int conta, char primaCifra);
+
+int ContaVoci(const Menu& menu);
+bool VoceNascosta(std::string_view stato, int n);
+// The number of the n-th visible item.
 int IndiceVoceVisibile(std::string_view stato, int n);
 int ContaVociVisibili(std::string_view stato, int n);
 int VoceVisibilePrecedente(int n, std::string_view stato);
