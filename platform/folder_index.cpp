@@ -231,6 +231,8 @@ void FolderChange::added(const std::string& dosName, const std::string& hostName
     if (!index) return;
     if (!dosName.empty())
         index->hostNames[dosName] = hostName;
+    else if (wasCurrent_ && fittingName(hostName).empty())
+        assignFreeName(folder_, index->hostNames, hostName);
     else if (wasCurrent_ && !index->hostNames.try_emplace(dosNameFor(hostName), hostName).second)
         wasCurrent_ = false;  // the next reading settles the clash
     index->doubtful = true;

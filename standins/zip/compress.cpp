@@ -142,7 +142,9 @@ private:
 int save(ZipFile& zip, const std::string& archive) {
     switch (zip.save()) {
         case ZipFile::Trouble::none: return code::done;
-        case ZipFile::Trouble::diskFull: return fail(code::fullWhileCompressing, "Il disco è pieno.");
+        case ZipFile::Trouble::diskFull:
+            return fail(code::fullWhileCompressing,
+                        "Il disco è pieno: un file ZIP deve stare su un disco solo.");
         case ZipFile::Trouble::stopped: return fail(code::stopped, "Compressione interrotta.");
         case ZipFile::Trouble::unwritable:
             return fail(code::cannotWrite, "Impossibile scrivere " + archive + ".");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "platform/codepage.h"
@@ -98,35 +99,52 @@ DosError makePath(const std::string& path) {
     return error == DosError::none ? files::makeFolder(path) : error;
 }
 
-// The entry of a folder of the drive that has that long name. The alias alone does not tell: it may belong to
-// another file, which is not to be touched.
-std::optional<std::string> existing(const std::string& folder, const std::string& longName) {
-    const auto hasName = [wanted = capitals(longName)](const std::string& path) {
-        return capitals(*files::longName(path)) == wanted;
-    };
-    const std::string path = tools::joinPath(folder, files::shortName(longName));
-    if (!files::info(path)) return std::nullopt;
-    if (hasName(path)) return path;
-    constexpr Attributes everything = attribute::hidden | attribute::system | attribute::folder;
-    for (const auto& other : *files::find(tools::joinPath(folder, "*.*"), everything))
-        if (auto candidate = tools::joinPath(folder, other.name);
-            !other.name.starts_with('.') && hasName(candidate))
-            return candidate;
-    return std::nullopt;
-}
-
-// Makes the folder when it is not there. A long name that the host refuses gives way to the alias.
-std::optional<std::string> enter(const std::string& parent, const Name& name) {
-    for (const auto& longName : {name.longName, codepage::toUtf8(name.alias)}) {
-        if (const auto path = existing(parent, longName))
-            return files::info(*path)->isFolder() ? path : std::nullopt;
-        const std::string work = tools::freeWorkName(parent);
-        if (files::makeFolder(work) != DosError::none) break;
-        if (files::setLongName(work, longName) == DosError::none) return existing(parent, longName);
-        files::removeFolder(work);
+// Finds the entries of the drive by their long names. An alias alone does not tell: it may belong to another
+// file, which is not to be touched.
+class LongNames {
+public:
+    std::optional<std::string> find(const std::string& folder, const std::string& longName) {
+        const std::string wanted = capitals(longName),
+                          likely = tools::joinPath(folder, files::shortName(longName));
+        if (capitals(*files::longName(likely)) == wanted) return likely;
+        const auto& paths = pathsIn(folder);
+        const auto known = paths.find(wanted);
+        if (known == paths.end() || capitals(*files::longName(known->second)) != wanted) return std::nullopt;
+        return known->second;
     }
-    return std::nullopt;
-}
+
+    // Makes the folder when it is not there. A long name that the host refuses gives way to the alias.
+    std::optional<std::string> enter(const std::string& parent, const Name& name) {
+        for (const auto& longName : {name.longName, codepage::toUtf8(name.alias)}) {
+            if (const auto path = find(parent, longName))
+                return files::info(*path)->isFolder() ? path : std::nullopt;
+            const std::string work = tools::freeWorkName(parent);
+            if (files::makeFolder(work) != DosError::none) break;
+            if (files::setLongName(work, longName) == DosError::none) {
+                folders_.erase(parent);
+                return find(parent, longName);
+            }
+            files::removeFolder(work);
+        }
+        return std::nullopt;
+    }
+
+private:
+    using Paths = std::map<std::string, std::string>;
+
+    // Read once: the files that are extracted later are not in it.
+    const Paths& pathsIn(const std::string& folder) {
+        constexpr Attributes everything = attribute::hidden | attribute::system | attribute::folder;
+        const auto [known, isNew] = folders_.try_emplace(folder);
+        if (isNew)
+            for (const auto& entry : *files::find(tools::joinPath(folder, "*.*"), everything))
+                if (const auto path = tools::joinPath(folder, entry.name); !entry.name.starts_with('.'))
+                    known->second.emplace(capitals(*files::longName(path)), path);
+        return known->second;
+    }
+
+    std::map<std::string, Paths> folders_;
+};
 
 class Extractor {
 public:
@@ -137,7 +155,7 @@ public:
         std::string folder = destination_;
         if (options_.keepFolders)
             for (const Name& name : entry.folders) {
-                const auto inner = enter(folder, name);
+                const auto inner = drive_.enter(folder, name);
                 if (!inner)
                     return fail(code::someLeftOut, "Impossibile creare la cartella di " + entry.path + ".");
                 folder = *inner;
@@ -147,10 +165,10 @@ public:
 
 private:
     int extractFile(const Entry& entry, const std::string& folder) {
-        const auto old = existing(folder, entry.name.longName);
+        const auto old = drive_.find(folder, entry.name.longName);
         const std::string path = old.value_or(tools::joinPath(folder, entry.name.alias));
         const bool isFirst = written_.insert(tools::joinPath(folder, capitals(entry.name.longName))).second;
-        if (old && !(options_.overwrite && isFirst))
+        if (!isFirst || (old && !options_.overwrite))
             return fail(code::someLeftOut, path + " esiste già: " + entry.path + " non viene estratto.");
 
         tools::PendingFile target;
@@ -191,6 +209,7 @@ private:
     zip_t* zip_;
     std::string destination_;
     Options options_;
+    LongNames drive_;
     std::set<std::string> written_;  // without -d, two entries can have one name
     std::string block_ = std::string(256 * 1024, '\0');
 };
