@@ -3,6 +3,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "bench/figures.h"
@@ -51,9 +52,39 @@ void waitingForAKey(const char* what, const std::string& launcher) {
     bench::report(what, (processorSeconds(processes) - before) / seconds * 100, "%", 0.5);
 }
 
+// From outside, at the sound card, with the probe in the place of a program.
+void keyToSound() {
+    support::Session home(0);
+    support::SoundCard card;
+    std::optional<support::TerminalSession> terminal;
+    const auto awaitSound = [&] {
+        if (!card.awaitSound(5)) throw std::runtime_error("nothing was heard");
+    };
+    const double start = bench::milliseconds([&] {
+        terminal.emplace(PROBE_LAUNCHER, home.home(), &card);
+        awaitSound();
+    });
+    bench::report("start to first audible sample: the machine alone", start, "ms", 100);
+
+    std::vector<double> times(30);
+    for (double& time : times) {
+        terminal->type("say ma");
+        card.awaitSilence(0.4);
+        time = bench::milliseconds([&] {
+            terminal->type("\r");
+            awaitSound();
+        });
+    }
+    std::ranges::sort(times);
+    bench::report("key to first audible sample: the machine alone, median", times[times.size() / 2], "ms",
+                  10);
+    bench::report("key to first audible sample: the machine alone, worst", times.back(), "ms", 10);
+}
+
 }  // namespace
 
 int main() {
+    keyToSound();
     changeOfProgram("change of program: chain", "chain \\NAVRO\\PROG\\ALTRO.EXE\r");
     changeOfProgram("change of program: child, there and back", "run \\NAVRO\\PROG\\ALTRO.EXE\rexit\r");
     waitingForAKey("waiting for a key, all processes: the machine alone", PROBE_LAUNCHER);

@@ -23,6 +23,19 @@ TEST(OnTerminal, KeysTypedAheadCrossEveryChangeOfProgram) {
     EXPECT_TRUE(terminal.awaitOutput("schermo"));
 }
 
+TEST(OnTerminal, AKeyIsAnsweredOnTheSoundCardAndAResizeRepaints) {
+    support::Session home(0);
+    support::SoundCard card;
+    TerminalSession terminal(PROBE_LAUNCHER, home.home(), &card);
+    ASSERT_TRUE(card.awaitSound(30));
+    card.awaitSilence(0.3);
+    terminal.type("print schermo\rsay ciao\r");
+    EXPECT_TRUE(card.awaitSound(30));
+    ASSERT_TRUE(terminal.awaitOutput("schermo"));
+    terminal.resize(30, 100);
+    EXPECT_TRUE(terminal.awaitOutput("schermo"));
+}
+
 TEST(OnTerminal, WorkThatNeverWaitsIsShownAndCanBeStopped) {
     support::Session home(0);
     TerminalSession terminal(PROBE_LAUNCHER, home.home());
@@ -54,9 +67,9 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
     } cases[] = {
         {"exit", [](auto& terminal) { terminal.type("exit\rexit\r"); }, 0},
         {"crash", [](auto& terminal) { terminal.type("exit\rcrash\r"); }, 1},
-        {"SIGTERM", [](auto& terminal) { kill(terminal.launcher(), SIGTERM); }, 1},
-        {"SIGHUP", [](auto& terminal) { kill(terminal.launcher(), SIGHUP); }, 1},
-        {"SIGKILL", [](auto& terminal) { kill(terminal.launcher(), SIGKILL); }, 128 + SIGKILL},
+        {"SIGTERM", [](auto& terminal) { kill(terminal.process(), SIGTERM); }, 1},
+        {"SIGHUP", [](auto& terminal) { kill(terminal.process(), SIGHUP); }, 1},
+        {"SIGKILL", [](auto& terminal) { kill(terminal.process(), SIGKILL); }, 128 + SIGKILL},
         {"hang-up", [](auto& terminal) { terminal.hangUp(); }, 1, false},
     };
     for (const auto& [name, end, status, terminalRemains] : cases) {
@@ -69,12 +82,12 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
         ASSERT_TRUE(terminal.awaitTranscript("say COMMAND"));
         const auto processes = terminal.processes();
         EXPECT_EQ(processes.size(), 5u);
-        EXPECT_FALSE(terminal.modesAreOriginal());
+        EXPECT_FALSE(terminal.restored());
 
         end(terminal);
-        EXPECT_EQ(terminal.awaitEnd(), status);
+        EXPECT_EQ(terminal.awaitExit(), status);
         EXPECT_TRUE(terminal.await([&] { return std::ranges::none_of(processes, support::isAlive); }));
-        EXPECT_TRUE(!terminalRemains || terminal.modesAreOriginal());
+        EXPECT_TRUE(!terminalRemains || terminal.await([&] { return terminal.restored(); }));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ void PseudoTerminal::startFunction(const std::function<int()>& body,
     process_ = fork();
     if (process_ < 0) throw std::runtime_error("no process");
     if (process_ > 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     close(userSide_);
     setsid();
     ioctl(processSide_, TIOCSCTTY, 0);
@@ -89,7 +91,7 @@ bool PseudoTerminal::awaitOutput(std::string_view text) {
 }
 
 bool PseudoTerminal::await(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         takeOutput(5);

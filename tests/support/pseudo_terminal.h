@@ -1,11 +1,11 @@
 // A real pseudo-terminal with a process on it, seen from the user's side.
 //
 //     PseudoTerminal terminal;
-//     terminal.start({NAVRO_LAUNCHER, "--home", home, "--audio", "none"});
-//     terminal.type("\33[B\r");
-//     EXPECT_TRUE(terminal.awaitOutput("Calcolatore")) << terminal.output();
+//     terminal.start({"/bin/cat"});
+//     terminal.type("ciao\r");
+//     EXPECT_TRUE(terminal.awaitOutput("ciao")) << terminal.output();
 //
-// Bytes pass as they are, so text is UTF-8. Every wait gives up after a generous time.
+// Bytes pass as they are, so text is UTF-8. Every wait gives up after half a minute.
 #pragma once
 
 #include <sys/types.h>

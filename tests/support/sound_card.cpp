@@ -13,25 +13,24 @@
 
 namespace support {
 
-SoundCard::SoundCard() : folder_("/tmp/navro-card-XXXXXX") {
-    if (!mkdtemp(folder_.data()) || mkfifo((folder_ + "/pipe").c_str(), 0600) != 0)
+SoundCard::SoundCard() {
+    if (mkfifo((folder_.path() + "/pipe").c_str(), 0600) != 0)
         throw std::runtime_error("no pipe for the sound card");
     // Open for writing too, so that the pipe never ends while the player reopens its device.
-    pipe_ = open((folder_ + "/pipe").c_str(), O_RDWR | O_CLOEXEC);
+    pipe_ = open((folder_.path() + "/pipe").c_str(), O_RDWR | O_CLOEXEC);
     // Room for a sentence that nobody listens to.
     fcntl(pipe_, F_SETPIPE_SZ, 1 << 20);
-    std::ofstream(folder_ + "/alsa.conf")
-        << "pcm.default { type file format raw slave.pcm { type null } file \"" << folder_ << "/pipe\" }\n";
+    std::ofstream(folder_.path() + "/alsa.conf")
+        << "pcm.default { type file format raw slave.pcm { type null } file \"" << folder_.path()
+        << "/pipe\" }\n";
 }
 
 SoundCard::~SoundCard() {
     close(pipe_);
-    for (const char* name : {"/pipe", "/alsa.conf"}) unlink((folder_ + name).c_str());
-    rmdir(folder_.c_str());
 }
 
 std::vector<std::string> SoundCard::environment() const {
-    return {"PULSE_SERVER=" + folder_ + "/none", "ALSA_CONFIG_PATH=" + folder_ + "/alsa.conf"};
+    return {"PULSE_SERVER=" + folder_.path() + "/none", "ALSA_CONFIG_PATH=" + folder_.path() + "/alsa.conf"};
 }
 
 bool SoundCard::awaitSound(double seconds) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/host_files.h"
+
 namespace support {
 
 class SoundCard {
@@ -25,7 +27,7 @@ private:
     // False when nothing comes in time.
     bool listen(double seconds, bool& audible);
 
-    std::string folder_;
+    TemporaryFolder folder_;
     int pipe_ = -1;
 };
 
