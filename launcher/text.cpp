@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/dos_path.h"
+
 namespace launcher {
 
 std::string_view trimmed(std::string_view text) {
@@ -32,9 +34,7 @@ std::pair<std::string_view, std::string_view> cut(std::string_view text, char se
 
 std::string capitals(std::string_view text) {
     std::string result(text);
-    for (char& character : result) {
-        if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
-    }
+    for (char& character : result) character = machine::storage::capital(character);
     return result;
 }
 

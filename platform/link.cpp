@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "platform/dos_path.h"
+
 namespace machine::link {
 namespace {
 
@@ -41,9 +43,7 @@ Program& program() {
 std::string programName(std::string_view programFile) {
     programFile.remove_prefix(programFile.find_last_of("\\/:") + 1);
     std::string name(programFile.substr(0, programFile.find('.')));
-    for (char& character : name) {
-        if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
-    }
+    for (char& character : name) character = storage::capital(character);
     return name;
 }
 

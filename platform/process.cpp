@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/dos_path.h"
 #include "platform/link.h"
 #include "platform/shared_state.h"
 
@@ -11,9 +12,7 @@ namespace {
 
 std::string variablePrefix(std::string_view name) {
     std::string prefix(name);
-    for (char& character : prefix) {
-        if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
-    }
+    for (char& character : prefix) character = storage::capital(character);
     return prefix + '=';
 }
 

@@ -206,11 +206,22 @@ TEST_F(Launcher, ALongTextReachesTheVoiceWholeAndNowStopsWorkThatNeverWaits) {
     EXPECT_TRUE(run.spoken() == "NAVROMEN()\n" + std::string(100'000, 'a') + "z\n");
 }
 
-TEST_F(Launcher, TheLastWordsAreHeardToTheirEnd) {
+TEST_F(Launcher, TheVoiceCanBeRecorded) {
     const std::string recording = session.home() + "/voice.wav";
     obey({"say 123456789", "exit"}, {"--audio", recording});
     constexpr unsigned bytesPerSecond = 44100;
     EXPECT_GT(fs::file_size(recording), 3 * bytesPerSecond);
+}
+
+TEST(Session, EnterStartsAProgramWithItsHandOverAndEndsWhenItReturns) {
+    support::Session session;
+    const std::string mainMenu = session.readFile("C:\\NAVRO\\PROG\\NAVROMEN.EXE");
+    session.writeProgram("C:\\NAVRO\\PROG\\PROVA.EXE", "cp NAVRO/DATI/VARIAB.DAT SEEN");
+    const auto run = session.enter({"PROVA", 601, -3, "città"}, "");
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_THAT(run.transcript, ElementsAre("run PROVA"));
+    EXPECT_EQ(session.readFile("C:\\SEEN"), " 601 \r\n-3 \r\nNAVROMEN,\r\ncittà\r\n\r\n 0 \r\n\r\n 0 \r\n");
+    EXPECT_EQ(session.readFile("C:\\NAVRO\\PROG\\NAVROMEN.EXE"), mainMenu);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "launcher/text.h"
 #include "tests/support/host_command.h"
@@ -56,6 +57,16 @@ TEST(OnTerminal, AParentGoesOnWhenItsChildIsKilledWhileWaitingForAKey) {
     EXPECT_TRUE(terminal.awaitTranscript("say crashed"));
     terminal.type("say ancora\r");
     EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
+}
+
+TEST(OnTerminal, TheLastWordsAreHeardToTheirEnd) {
+    support::Session home(0);
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    const auto start = std::chrono::steady_clock::now();
+    terminal.type("say arrivederci,-e-a-presto\rexit\r");
+    EXPECT_EQ(terminal.awaitEnd(), 0);
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
