@@ -65,7 +65,7 @@ TEST(OnTerminal, TheLastWordsAreHeardToTheirEnd) {
     ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
     const auto start = std::chrono::steady_clock::now();
     terminal.type("say arrivederci,-e-a-presto\rexit\r");
-    EXPECT_EQ(terminal.awaitEnd(), 0);
+    EXPECT_EQ(terminal.awaitExit(), 0);
     EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
