@@ -48,5 +48,9 @@ constexpr int Copiato = 33, Spostato = 34, Cancellato = 35;
 }  // namespace CodiceCaricatore
 
 namespace CodiceServiziTesto {
-constexpr int Parola = 1003;
+constexpr int InformazioniFile = 3, Ricezione = 304, Parola = 1003;
+}
+
+namespace CodiceServiziDisco {
+constexpr int EsameCartella = 502;
 }

@@ -27,6 +27,14 @@ VoceElenco VoceDaFile(const machine::FileInfo& file);
 // Of the folder or file at a full path. A root has a blank name; what does not exist has a tail of zeros.
 VoceElenco VoceDiUnaCartella(std::string_view percorso);
 
+// What a search asks for in order to miss nothing.
+constexpr machine::Attributes OgniVoce =
+    machine::attribute::hidden | machine::attribute::system | machine::attribute::folder;
+// A folder other than "." and "..".
+inline bool Sottocartella(const machine::FileInfo& voce) {
+    return voce.isFolder() && !voce.name.starts_with('.');
+}
+
 // What is being chosen, and so which files a listing keeps. Folders are always listed.
 enum class Filtro {
     Cartella = -1,  // for ScegliFile only

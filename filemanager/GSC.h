@@ -26,3 +26,4 @@ bool FormattaDisco(char unita, std::string_view formato = {});
 
 // Says "Operazione non possìbile.", after the error signal, and sets Interrotto.
 void AnnunciaOperazioneImpossibile();
+void AnnunciaPercorsoInesistente(std::string_view percorso);

@@ -28,5 +28,7 @@ CodiceTasto MenuElencoFile(SceltaElenco& scelta);
 // hidden afterwards. False, with Interrotto set, when none matched or none was chosen.
 bool ScegliFileConChiave(SceltaElenco& scelta, std::string_view chiave);
 
+// From 1; 0 when none is selected.
+int PrimaSelezionata(std::string_view stato);
 // The sum of the sizes that the list holds for its selected entries.
 std::int64_t ByteVociSelezionate(int elenco, std::string_view stato);

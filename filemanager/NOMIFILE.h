@@ -24,6 +24,9 @@ bool NomeCorrispondeChiave(std::string_view nome, std::string_view chiaveFissa);
 // may be in fixed or readable form.
 std::string ApplicaChiave(std::string_view chiave, std::string_view nome);
 
+// The type of a field for a path whose last part may hold wildcards but, unlike "PJ", may not be left out.
+inline const std::string CampoNuovoNome = "RJ";
+
 enum class ErroreNome { Nessuno, TroppiPunti, NomeLungo, EstensioneLunga, Vuoto, Carattere, DuePunti };
 // Tidies the name, asking what each blank stands for, and announces the first fault. The type is that of a
 // field: "F" a file, "FJ" a file with wildcards, "D" a folder path.

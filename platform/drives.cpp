@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <fcntl.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -52,6 +53,15 @@ Kind kind(char drive) {
     const char letter = capital(drive);
     if (letter == 'A' || (letter == 'B' && slot->insertions > 0)) return Kind::removable;
     return slot->mapped ? Kind::fixed : Kind::absent;
+}
+
+bool isRemote(char drive) {
+    const DriveTable::Slot* slot = shared().drives.find(drive);
+    struct statfs host;
+    if (!slot || !slot->mapped || statfs(slot->hostFolder.data(), &host) != 0) return false;
+    constexpr std::uint32_t nfs = 0x6969, cifs = 0xFF534D42, smb2 = 0xFE534D42;
+    const auto type = static_cast<std::uint32_t>(host.f_type);
+    return type == nfs || type == cifs || type == smb2;
 }
 
 char current() {

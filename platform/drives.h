@@ -14,6 +14,8 @@ namespace machine::drives {
 enum class Kind { absent, removable, fixed };
 // A: is always there as a removable drive, with or without a disk.
 Kind kind(char drive);
+// Whether the host reaches the drive's folder over a network.
+bool isRemote(char drive);
 constexpr char bootDrive = 'C';
 
 // The current drive and folders belong to the machine, not to the program.
