@@ -1,0 +1,68 @@
+#include "textloader/DOCUMENT.h"
+
+#include "dialogs/AVVISI.h"
+#include "dialogs/FILESEQ.h"
+#include "dialogs/SUBFILE.h"
+#include "speech/NUMLETT.h"
+#include "speech/TESTO.h"
+
+namespace {
+
+// What a copy of the document can use too.
+std::vector<std::string> FileAusiliari(TipoDocumenti tipo, int slot) {
+    if (tipo == TipoDocumenti::Archivi) return {FileOrdineSlot(slot)};
+    return {FileDelloSlot("PARAG", slot), FileDelloSlot("INDIC", slot)};
+}
+
+std::vector<std::string> FileDiLavoroSlot(TipoDocumenti tipo, int slot) {
+    auto file = FileAusiliari(tipo, slot);
+    if (tipo == TipoDocumenti::Archivi) {
+        file.insert(file.end(), {CopiaArchivioSlot(slot), CopiaMemoSlot(slot), CartellaTemp + "INDINAVR." + TreCifre(slot)});
+    } else {
+        for (const char* nome : {"EDITNAVR.", "INDINAVR."}) file.push_back(CartellaDocumenti + nome + TreCifre(slot));
+    }
+    return file;
+}
+
+}  // namespace
+
+std::string NomeFileStato(TipoDocumenti tipo) {
+    return tipo == TipoDocumenti::Archivi ? PercorsoElencoArchivi() : PercorsoElencoTesti();
+}
+
+std::string FileDelloSlot(std::string_view prefisso, int slot) {
+    return CartellaDocumenti + std::string(prefisso) + Cifre(slot) + ".TMP";
+}
+
+void TogliSlotCorrente(Caricati& caricati) {
+    for (const auto& file : FileDiLavoroSlot(caricati.tipo, caricati.corrente)) machine::files::remove(file);
+    for (int slot = caricati.corrente; slot < caricati.Conta(); ++slot) {
+        const auto vecchi = FileDiLavoroSlot(caricati.tipo, slot + 1), nuovi = FileDiLavoroSlot(caricati.tipo, slot);
+        for (std::size_t i = 0; i < vecchi.size(); ++i) machine::files::rename(vecchi[i], nuovi[i]);
+    }
+    caricati.documenti.erase(caricati.documenti.begin() + caricati.corrente - 1);
+    caricati.corrente = std::min(caricati.corrente, caricati.Conta());
+}
+
+void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
+    const auto origini = FileAusiliari(caricati.tipo, caricati.corrente), copie = FileAusiliari(caricati.tipo, nuovo);
+    for (std::size_t i = 0; i < origini.size(); ++i) {
+        if (CopiaFile({.origine = origini[i], .destinazione = copie[i]}) != Esito::Fatto) machine::files::remove(copie[i]);
+    }
+}
+
+bool ComponiFile(const std::string& destinazione, const std::vector<std::string>& parti) {
+    FileDiLavoro lavoro(destinazione);
+    bool fatto = true;
+    for (const auto& parte : parti) {
+        const auto contenuto = LeggiInteroFile(parte);
+        fatto = fatto && contenuto && lavoro.Scrivi(*contenuto);
+    }
+    if (fatto && lavoro.Conferma()) return true;
+    AnnunciaFileNonScritto(destinazione);
+    return false;
+}
+
+void AnnunciaFileMancante(std::string_view nome) {
+    Annuncia("Erròre. Non è possìbile lèggere il ≡file: ≡≡" + std::string(nome) + "≡.", Annuncio::Errore);
+}

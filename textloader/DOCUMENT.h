@@ -1,0 +1,36 @@
+// The loaded documents as the loader sees them: the numbers of a slot, and the work files that go with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogs/CARICATI.h"
+
+// The text reader owns their full meaning.
+namespace NumeroTesto {
+constexpr int Formato = 1, Riservato = 2, Modo = 3, Posizione = 4, ConIndice = 5, Modificato = 6, Lunghezza = 8;
+constexpr int InizioBlocco = 9, FineBlocco = 10;
+}  // namespace NumeroTesto
+
+enum class TipoDocumenti { Testi = 3, Archivi = 4 };
+
+struct Caricati : ElencoCaricati {
+    TipoDocumenti tipo = TipoDocumenti::Testi;
+
+    DocumentoCaricato& Slot(int slot) { return documenti.at(slot - 1); }
+    DocumentoCaricato& Corrente() { return Slot(corrente); }
+    int Conta() const { return static_cast<int>(documenti.size()); }
+};
+std::string NomeFileStato(TipoDocumenti tipo);
+
+// "PARAG3.TMP" in the documents folder.
+std::string FileDelloSlot(std::string_view prefisso, int slot);
+// The slots after it move down, with their work files.
+void TogliSlotCorrente(Caricati& caricati);
+// Gives the slot of a copy the reading aids, or the order, of the current one.
+void CopiaFileDelloSlot(const Caricati& caricati, int nuovo);
+
+// Puts the files, one after the other, in the place of the destination, which is never left half written.
+// A failure is announced.
+bool ComponiFile(const std::string& destinazione, const std::vector<std::string>& parti);
+void AnnunciaFileMancante(std::string_view nome);
