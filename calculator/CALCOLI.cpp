@@ -22,7 +22,15 @@ constexpr char MemoriaRapida[] = "NUMMEM";
 
 enum class Passo { PrimoNumero, Operazione, SecondoNumero, Risultato, Espressione, Fine };
 
-enum class VoceRisultato { Registrazione = 1, Memorizzazione, Espressione, Continua, NuovoCalcolo, Annulla, Ritorno };
+enum class VoceRisultato {
+    Registrazione = 1,
+    Memorizzazione,
+    Espressione,
+    Continua,
+    NuovoCalcolo,
+    Annulla,
+    Ritorno
+};
 
 struct Calcolo {
     Calcoli tipo = Calcoli::Semplici;
@@ -110,7 +118,8 @@ void InterrompiCalcolo(Calcolo& calcolo) {
 }
 
 void ScegliOperazione(Calcolo& calcolo) {
-    const auto scelta = ScegliTra("operazioni", VociOperazioni(), static_cast<int>(calcolo.catena.operazione));
+    const auto scelta =
+        ScegliTra("operazioni", VociOperazioni(), static_cast<int>(calcolo.catena.operazione));
     if (!scelta) return InterrompiCalcolo(calcolo);
     calcolo.catena.operazione = static_cast<Operazione>(*scelta);
     VaiA(calcolo, Passo::SecondoNumero);
@@ -118,7 +127,9 @@ void ScegliOperazione(Calcolo& calcolo) {
 
 TastiLocali TastiNumero(const Calcolo& calcolo) {
     TastiLocali tasti;
-    const auto aggiungi = [&](std::initializer_list<std::string> voci) { tasti.voci.insert(tasti.voci.end(), voci); };
+    const auto aggiungi = [&](std::initializer_list<std::string> voci) {
+        tasti.voci.insert(tasti.voci.end(), voci);
+    };
     const bool primo = calcolo.passo == Passo::PrimoNumero;
     if (!primo) {
         const std::string quale = calcolo.catena.conta == 2 ? "il primo nùmero" : "l'ùltimo risultàto";
@@ -126,21 +137,24 @@ TastiLocali TastiNumero(const Calcolo& calcolo) {
     }
     if (CiSonoRegistrazioni()) aggiungi({"5: Riprende un nùmero precedentemente registrato"});
     if (DimensioneFile(FileStorico(MemoriaRapida)) > 0) {
-        aggiungi({"23: Risale al precedente nùmero memorizzato", "33: Avanza al successivo nùmero memorizzato"});
+        aggiungi(
+            {"23: Risale al precedente nùmero memorizzato", "33: Avanza al successivo nùmero memorizzato"});
     }
     aggiungi({"9: Registra il nùmero impostato", "10: Arrotonda il nùmero impostato"});
     if (primo) {
-        aggiungi({"+: addizione di un secondo nùmero",
-                  "-: se primo carattere indica un nùmero negativo, altrimenti passa a sottrarre un secondo nùmero",
-                  "*: moltiplicazione per un secondo nùmero", "/: divisione per un secondo nùmero", "%: percentuale",
-                  "^: elevazione alla potenza di un secondo nùmero"});
+        aggiungi(
+            {"+: addizione di un secondo nùmero",
+             "-: se primo carattere indica un nùmero negativo, altrimenti passa a sottrarre un secondo nùmero",
+             "*: moltiplicazione per un secondo nùmero", "/: divisione per un secondo nùmero",
+             "%: percentuale", "^: elevazione alla potenza di un secondo nùmero"});
     } else {
-        aggiungi({"+: passa a sommare, al risultàto, un altro nùmero",
-                  "-: se primo carattere indica un nùmero negativo, altrimenti passa a sottrarre, al risultàto, un altro nùmero",
-                  "*: passa a moltiplicare il risultàto per un altro nùmero",
-                  "/: passa a dividere il risultàto per un altro nùmero", "%: percentuale",
-                  "^: passa ad elevare il risultàto alla potenza di un altro nùmero",
-                  "=: esegue l'operazione impostata, equivale al tasto: Invio"});
+        aggiungi(
+            {"+: passa a sommare, al risultàto, un altro nùmero",
+             "-: se primo carattere indica un nùmero negativo, altrimenti passa a sottrarre, al risultàto, un altro nùmero",
+             "*: passa a moltiplicare il risultàto per un altro nùmero",
+             "/: passa a dividere il risultàto per un altro nùmero", "%: percentuale",
+             "^: passa ad elevare il risultàto alla potenza di un altro nùmero",
+             "=: esegue l'operazione impostata, equivale al tasto: Invio"});
     }
     return tasti;
 }
@@ -172,7 +186,9 @@ void ChiediNumero(Calcolo& calcolo) {
     numero = Valore(campo.valore);
 
     switch (esito) {
-        case TastoRileggi: Annuncia(TestoNumero(catena.a) + ", " + NomeOperazione(catena.operazione) + "."); break;
+        case TastoRileggi:
+            Annuncia(TestoNumero(catena.a) + ", " + NomeOperazione(catena.operazione) + ".");
+            break;
         case TastoRiprendi: {
             const std::string ripreso = MenuNumeriRegistrati(DatoRegistrato::Valore);
             numero = Valore(ripreso);
@@ -221,7 +237,8 @@ TastiLocali TastiRisultato() {
 // Acts on the item chosen in the results menu; true when the menu must be shown again.
 bool EseguiVoceRisultato(Calcolo& calcolo, StatoVoci& stato) {
     switch (calcolo.voceRisultato) {
-        case VoceRisultato::Registrazione: return Registra(calcolo, UltimoRisultato) == DopoRegistrazione::Rinuncia;
+        case VoceRisultato::Registrazione:
+            return Registra(calcolo, UltimoRisultato) == DopoRegistrazione::Rinuncia;
         case VoceRisultato::Memorizzazione:
             AggiungiAStorico(FileStorico(MemoriaRapida), NumeroSenzaSpazi(UltimoRisultato));
             stato[static_cast<int>(VoceRisultato::Memorizzazione) - 1] = StatoVoce::Nascosta;
@@ -247,7 +264,8 @@ bool EseguiVoceRisultato(Calcolo& calcolo, StatoVoci& stato) {
     return false;
 }
 
-// The calculations end here, unless the user's choice sets another step. `operazione` comes before the result.
+// The calculations end here, unless the user's choice sets another step. `operazione` comes before the
+// result.
 void MenuRisultato(Calcolo& calcolo, std::string operazione, StatoVoci stato) {
     const double calcolato = UltimoRisultato;
     VaiA(calcolo, Passo::Fine);
@@ -274,7 +292,8 @@ void MenuRisultato(Calcolo& calcolo, std::string operazione, StatoVoci stato) {
                 ParlaTesto(NumeroDaLeggere(UltimoRisultato));
                 RipartiDalRisultato(calcolo);
                 calcolo.voceRisultato = VoceRisultato::Registrazione;
-                return PassaAlSecondoNumero(calcolo, OperazioneDelTasto(menu.testoTasto).value_or(Operazione::Piu));
+                return PassaAlSecondoNumero(calcolo,
+                                            OperazioneDelTasto(menu.testoTasto).value_or(Operazione::Piu));
         }
     }
 }
@@ -289,7 +308,8 @@ void MostraRisultato(Calcolo& calcolo) {
 
 void ChiediEspressione(Calcolo& calcolo) {
     const std::string& iniziale = calcolo.espressioneIniziale;
-    if (!CalcoloEspressione(iniziale, iniziale.empty() ? 0 : Lunghezza(iniziale) + 1)) return VaiA(calcolo, Passo::Fine);
+    if (!CalcoloEspressione(iniziale, iniziale.empty() ? 0 : Lunghezza(iniziale) + 1))
+        return VaiA(calcolo, Passo::Fine);
     MenuRisultato(calcolo, "", "  a  a ");
 }
 
@@ -325,7 +345,8 @@ bool CalcoloEspressione(std::string espressione, int cursore) {
         if (esito == Tasto::Esc) return false;
         if (esito == TastoRiprendi) {
             const std::string ripreso = MenuNumeriRegistrati(DatoRegistrato::Valore);
-            campo.valore = Sinistra(campo.valore, campo.cursore - 1) + ripreso + Porzione(campo.valore, campo.cursore);
+            campo.valore =
+                Sinistra(campo.valore, campo.cursore - 1) + ripreso + Porzione(campo.valore, campo.cursore);
             campo.cursore += Lunghezza(ripreso);
         } else if (esito == Tasto::Invio) {
             const Valutazione valutazione = ValutaEspressione(campo.valore);

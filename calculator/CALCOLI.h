@@ -1,4 +1,5 @@
-// The calculations that the user is led through: number fields, operation menu, expression field, results menu.
+// The calculations that the user is led through: number fields, operation menu, expression field, results
+// menu.
 #pragma once
 
 #include <string>

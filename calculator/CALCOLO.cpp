@@ -22,18 +22,22 @@ std::vector<std::string> VociCalcolatrice() {
     return {
         "Calcoli semplici" + Dettagli + "Calcoli con due nùmeri." + Guida + "CALCSEMP",
         "Espressioni numèriche" + Dettagli +
-            "Calcoli con nùmeri in quantità illimitata, e possibilità di impiegare le parentesi." + Guida + "CALCESPR",
+            "Calcoli con nùmeri in quantità illimitata, e possibilità di impiegare le parentesi." + Guida +
+            "CALCESPR",
         "Registrazione nùmero" + Dettagli +
             "Immissione in memoria permanente di un dato numèrico, identificato tramite un nome a scèlta dell'utente, che potrà essere successivamente impiegato nei calcoli" +
             Guida + "RECNUM",
         "Menù nùmeri registrati" + Dettagli + "Consultazione dei nùmeri precedentemente registrati",
-        "Cancella registrazioni" + Dettagli + "Annulla tutte le registrazioni di numeri precedentemente effettuate",
+        "Cancella registrazioni" + Dettagli +
+            "Annulla tutte le registrazioni di numeri precedentemente effettuate",
         "Ritorno" + Dettagli + "Menù principale del programma" + Parte::Tasto + "15",
     };
 }
 
 void ChiediNumeroDaRegistrare() {
-    Campo campo{.definizione = "50 N Nùmero", .storico = "NUMREG", .tastiLocali = {{"5: Menù nùmeri già registrati."}}};
+    Campo campo{.definizione = "50 N Nùmero",
+                .storico = "NUMREG",
+                .tastiLocali = {{"5: Menù nùmeri già registrati."}}};
     while (true) {
         const CodiceTasto esito = ImmettiCampo(campo);
         UltimoRisultato = Valore(campo.valore);
@@ -46,7 +50,8 @@ void ChiediNumeroDaRegistrare() {
 }
 
 VoceCalcolatrice Calcola(Calcoli tipo) {
-    return EseguiCalcoli(tipo) == Calcoli::Semplici ? VoceCalcolatrice::Semplici : VoceCalcolatrice::Espressioni;
+    return EseguiCalcoli(tipo) == Calcoli::Semplici ? VoceCalcolatrice::Semplici
+                                                    : VoceCalcolatrice::Espressioni;
 }
 
 void MenuCalcolatrice() {

@@ -16,9 +16,9 @@ constexpr struct {
     const char* primaDiB;  // in the equivalent expression
     const char* dopoB;
 } Operazioni[] = {
-    {"più", "+", "+", ""},        {"meno", "-", "-", ""},         {"per", "*", "*", ""},
-    {"diviso", "\\", "/", ""},    {"percento", "%", "*", "/100"}, {"potenza", "^", "^", ""},
-    {"radice", "", "^(1/", ")"},  {"cambio segno", "", "", ""},
+    {"più", "+", "+", ""},       {"meno", "-", "-", ""},         {"per", "*", "*", ""},
+    {"diviso", "\\", "/", ""},   {"percento", "%", "*", "/100"}, {"potenza", "^", "^", ""},
+    {"radice", "", "^(1/", ")"}, {"cambio segno", "", "", ""},
 };
 constexpr std::string_view Operatori = "+-*/^";
 
@@ -54,7 +54,8 @@ bool ServonoParentesi(std::string_view espressione, Operazione operazione) {
 
 void EstendiEspressione(Catena& catena) {
     std::string& espressione = catena.espressione;
-    if (catena.conta > 2 && ServonoParentesi(espressione, catena.operazione)) espressione = TraParentesi(espressione);
+    if (catena.conta > 2 && ServonoParentesi(espressione, catena.operazione))
+        espressione = TraParentesi(espressione);
     if (catena.operazione == Operazione::CambioSegno) {
         const bool racchiusa = espressione.starts_with('(') && espressione.ends_with(')');
         const bool composta = espressione.find_first_of(Operatori) != std::string::npos;
@@ -75,7 +76,8 @@ std::string NomeOperazione(Operazione operazione) {
 std::vector<std::string> VociOperazioni() {
     std::vector<std::string> voci;
     for (const auto& operazione : Operazioni) {
-        voci.push_back(operazione.nome + (*operazione.tastoProprio ? Parte::Tasto + operazione.tastoProprio : ""));
+        voci.push_back(operazione.nome +
+                       (*operazione.tastoProprio ? Parte::Tasto + operazione.tastoProprio : ""));
     }
     return voci;
 }
@@ -93,7 +95,8 @@ double EseguiOperazione(Catena& catena) {
     }
     catena.precedenti.push_back(catena);
 
-    if (catena.b == 0 && (catena.operazione == Operazione::Diviso || catena.operazione == Operazione::Radice)) {
+    if (catena.b == 0 &&
+        (catena.operazione == Operazione::Diviso || catena.operazione == Operazione::Radice)) {
         Annuncia("Errore. Non si può dividere un nùmero per: zero.", Annuncio::Errore);
         return catena.a;
     }

@@ -34,15 +34,27 @@ double Arrotondato(double numero, int decimali, Verso verso) {
     if (std::abs(numero) >= GiaTondo) return numero;
     const double unita = SpostaVirgola(numero, decimali);
     const double sotto = std::floor(unita);
-    const bool sale = verso == Verso::PiuVicino ? unita - sotto >= 0.5 : verso == Verso::Superiore && unita > sotto;
+    const bool sale =
+        verso == Verso::PiuVicino ? unita - sotto >= 0.5 : verso == Verso::Superiore && unita > sotto;
     return SpostaVirgola(sotto + sale, -decimali);
 }
 
 double ArrotondaNumero(double numero) {
-    static const std::vector<std::string> unita = {
-        "Millesimo", "Centesimo", "Decimo", "Intero", "Decina", "Centinaia", "Migliaia", "Decina di migliaia",
-        "Centinaia di migliaia", "Milione", "Decina di milioni", "Centinaia di milioni", "Miliardo",
-        "Decina di miliardi", "Centinaia di miliardi"};
+    static const std::vector<std::string> unita = {"Millesimo",
+                                                   "Centesimo",
+                                                   "Decimo",
+                                                   "Intero",
+                                                   "Decina",
+                                                   "Centinaia",
+                                                   "Migliaia",
+                                                   "Decina di migliaia",
+                                                   "Centinaia di migliaia",
+                                                   "Milione",
+                                                   "Decina di milioni",
+                                                   "Centinaia di milioni",
+                                                   "Miliardo",
+                                                   "Decina di miliardi",
+                                                   "Centinaia di miliardi"};
 
     ParlaTesto("Arrotondare a:");
     const std::string titolo = "Arrotondamento del nùmero: " + TestoNumero(numero);

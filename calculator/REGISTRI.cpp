@@ -54,7 +54,8 @@ void ScriviRegistrazioni(const Registrazioni& numeri) {
         const auto bit = std::bit_cast<std::uint64_t>(valore);
         contenuto += nome + Byte32(bit) + Byte32(bit >> 32);
     }
-    if (!ScriviInteroFile(FileNumeri(), contenuto, FileDiLavoro::Cura::SuDisco)) AnnunciaFileNonScritto(FileNumeri());
+    if (!ScriviInteroFile(FileNumeri(), contenuto, FileDiLavoro::Cura::SuDisco))
+        AnnunciaFileNonScritto(FileNumeri());
 }
 
 std::string Chiave(std::string_view nome) {
@@ -159,7 +160,8 @@ EsitoRegistrazione RegistraNumero(double& numero, bool inCalcolo) {
         nome = campo.valore;
         switch (esito) {
             case Tasto::Carattere:
-                if (const auto operazione = OperazioneDelTasto(campo.testoTasto)) return {Seguito::Operazione, *operazione};
+                if (const auto operazione = OperazioneDelTasto(campo.testoTasto))
+                    return {Seguito::Operazione, *operazione};
                 break;
             case TastoElenco: nome = MenuNumeriRegistrati(DatoRegistrato::Nome); break;
             case TastoPrimoNumero: return {Seguito::PrimoNumero};
@@ -191,7 +193,8 @@ std::string MenuNumeriRegistrati(DatoRegistrato dato) {
         voceCorrente = menu.scelta;
         const NumeroRegistrato& numero = numeri[voceCorrente - 1];
         if (esito == Tasto::Invio) {
-            return dato == DatoRegistrato::Nome ? SenzaSpaziFinali(numero.nome) : NumeroSenzaSpazi(numero.valore);
+            return dato == DatoRegistrato::Nome ? SenzaSpaziFinali(numero.nome)
+                                                : NumeroSenzaSpazi(numero.valore);
         }
         if (esito == TastoNome) ModificaNome(numero);
         if (esito == TastoValore) ModificaValore(numero);

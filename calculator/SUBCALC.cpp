@@ -94,7 +94,8 @@ std::optional<double> LeggiOperando(Scansione& scansione) {
 
 Simbolo LeggiSimbolo(Scansione& scansione, bool inTesta) {
     const bool negativo = inTesta && scansione.Prendi('-');
-    if (const auto valore = LeggiOperando(scansione)) return {Classe::Numero, ' ', negativo ? -*valore : *valore};
+    if (const auto valore = LeggiOperando(scansione))
+        return {Classe::Numero, ' ', negativo ? -*valore : *valore};
     if (negativo) return {Classe::Segno, '-'};
 
     const char carattere = scansione.Corrente();
@@ -110,7 +111,8 @@ Simboli Scomponi(const std::string& espressione) {
     Scansione scansione{Sostituisci(Maiuscole(espressione), ",", ".")};
     Simboli simboli;
     while (scansione.posizione <= Lunghezza(scansione.testo)) {
-        const Simbolo simbolo = LeggiSimbolo(scansione, simboli.empty() || simboli.back().classe == Classe::Aperta);
+        const Simbolo simbolo =
+            LeggiSimbolo(scansione, simboli.empty() || simboli.back().classe == Classe::Aperta);
         if (simbolo.carattere == '-' && !simboli.empty() && simboli.back().carattere == '-') {
             throw Errore::OperatoriContigui;
         }
@@ -125,16 +127,11 @@ void ControllaCoppia(Classe prima, Classe dopo) {
         Classe prima, dopo;
         Errore errore;
     } vietate[] = {
-        {Operatore, Operatore, Errore::OperatoriContigui},
-        {Segno, Operatore, Errore::OperatoriContigui},
-        {Chiusa, Aperta, Errore::ParentesiContigue},
-        {Aperta, Chiusa, Errore::ParentesiContigue},
-        {Numero, Aperta, Errore::MancaOperatore},
-        {Chiusa, Numero, Errore::MancaOperatore},
-        {Numero, Numero, Errore::MancaOperatore},
-        {Aperta, Operatore, Errore::OperatoreEParentesi},
-        {Operatore, Chiusa, Errore::OperatoreEParentesi},
-        {Segno, Chiusa, Errore::OperatoreEParentesi},
+        {Operatore, Operatore, Errore::OperatoriContigui}, {Segno, Operatore, Errore::OperatoriContigui},
+        {Chiusa, Aperta, Errore::ParentesiContigue},       {Aperta, Chiusa, Errore::ParentesiContigue},
+        {Numero, Aperta, Errore::MancaOperatore},          {Chiusa, Numero, Errore::MancaOperatore},
+        {Numero, Numero, Errore::MancaOperatore},          {Aperta, Operatore, Errore::OperatoreEParentesi},
+        {Operatore, Chiusa, Errore::OperatoreEParentesi},  {Segno, Chiusa, Errore::OperatoreEParentesi},
     };
     for (const auto& coppia : vietate) {
         if (coppia.prima == prima && coppia.dopo == dopo) throw coppia.errore;
@@ -143,7 +140,8 @@ void ControllaCoppia(Classe prima, Classe dopo) {
 
 // The symbols come without their final "=".
 void Convalida(const Simboli& simboli) {
-    if (simboli.empty() || (simboli.back().classe != Classe::Numero && simboli.back().classe != Classe::Chiusa)) {
+    if (simboli.empty() ||
+        (simboli.back().classe != Classe::Numero && simboli.back().classe != Classe::Chiusa)) {
         throw Errore::Fine;
     }
     if (simboli.front().classe == Classe::Operatore) throw Errore::Inizio;
@@ -219,7 +217,8 @@ std::string MessaggioErroreEspressione(CodiceErroreEspressione errore) {
         case Errore::ParentesiAperte: return "PARENTESI APERTE IN NUMERO DIVERSO DA QUELLE CHIUSE";
         case Errore::MancaOperatore: return "MANCA UN OPERATORE FRA UN DATO NUMERICO ED UNA PARENTESI";
         case Errore::SequenzaParentesi: return "E' STATO RILEVATO UN ERRORE NELLA SEQUENZA DELLE PARENTESI";
-        case Errore::OperatoreEParentesi: return "E' STATA RILEVATA UNA SEQUENZA OPERATORE-PARENTESI NON VALIDA";
+        case Errore::OperatoreEParentesi:
+            return "E' STATA RILEVATA UNA SEQUENZA OPERATORE-PARENTESI NON VALIDA";
         case Errore::UgualeInterno: return "IL SIMBOLO [=] PUO' ESSERE USATO SOLO COME ULTIMO CARATTERE";
         case Errore::Inizio: return "L'ESPRESSIONE DEVE INIZIARE OBBLIGATORIAMENTE PER NUMERO O PARENTESI";
         case Errore::Fine: return "L' ESPRESSIONE DEVE TERMINARE CON UN NUMERO O UNA PARENTESI CHIUSA";

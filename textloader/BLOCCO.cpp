@@ -32,28 +32,30 @@ std::optional<Posto> ScegliPosto(const Blocco& blocco, const std::string& terzaV
 int SlotDestinazione(const Caricati& caricati, const std::string& destinazione) {
     for (int slot = 1; slot <= caricati.Conta(); ++slot) {
         const DocumentoCaricato& testo = caricati.documenti[slot - 1];
-        if (Maiuscole(testo.percorso) == Maiuscole(destinazione) && testo.Numero(NumeroTesto::Lunghezza) > 0) return slot;
+        if (Maiuscole(testo.percorso) == Maiuscole(destinazione) && testo.Numero(NumeroTesto::Lunghezza) > 0)
+            return slot;
     }
     return 0;
 }
 
 // A loaded text is changed by the text reader itself.
 bool InserisciInTestoCaricato(const Blocco& blocco, const Caricati& caricati, int slot) {
-    const std::string quale =
-        slot == caricati.corrente ? "lo stesso di provenienza " + blocco.complemento : "uno di quelli caricati";
+    const std::string quale = slot == caricati.corrente ? "lo stesso di provenienza " + blocco.complemento
+                                                        : "uno di quelli caricati";
     SegnaleErrore();
-    if (!Conferma("Attenzione. Il ≡file che è stato scèlto come destinazione " + blocco.complemento + ", è " + quale +
-                  ". Vuoi proseguire ugualmente?")) {
+    if (!Conferma("Attenzione. Il ≡file che è stato scèlto come destinazione " + blocco.complemento + ", è " +
+                  quale + ". Vuoi proseguire ugualmente?")) {
         return false;
     }
     const auto posto = ScegliPosto(
-        blocco, "Inserimento nella posizione attuale" + Parte::Dettagli + blocco.soggetto + " viene inserito nel testo: " +
-                    caricati.documenti[slot - 1].titolo +
+        blocco, "Inserimento nella posizione attuale" + Parte::Dettagli + blocco.soggetto +
+                    " viene inserito nel testo: " + caricati.documenti[slot - 1].titolo +
                     ", nella posizione in cui è stato lasciato il testo, in corso di lettura o editazione");
     if (!posto) return false;
 
     const std::string richiesta = CartellaTemp + "MERGEVA0.TMP";
-    if (!ScriviInteroFile(richiesta, NumeroPerFile(slot) + NumeroPerFile(static_cast<int>(*posto)) + FineRiga)) {
+    if (!ScriviInteroFile(richiesta,
+                          NumeroPerFile(slot) + NumeroPerFile(static_cast<int>(*posto)) + FineRiga)) {
         AnnunciaFileNonScritto(richiesta);
         return false;
     }
@@ -70,12 +72,14 @@ bool ScriviInAltroFile(const Blocco& blocco, const std::string& destinazione) {
     if (DimensioneFile(destinazione) > 0) {
         posto = ScegliPosto(blocco, "Sovrascrivere il ≡file preesistente" + Parte::Dettagli +
                                         "Il contenuto attuale del ≡file: ≡≡" + destinazione +
-                                        "≡, sarà cancelltato, e sostituito con il contenuto " + blocco.complemento);
+                                        "≡, sarà cancelltato, e sostituito con il contenuto " +
+                                        blocco.complemento);
     }
     if (!posto) return false;
 
     std::vector<std::string> parti{blocco.file};
-    if (*posto != Posto::Altro) parti.insert(*posto == Posto::Inizio ? parti.end() : parti.begin(), destinazione);
+    if (*posto != Posto::Altro)
+        parti.insert(*posto == Posto::Inizio ? parti.end() : parti.begin(), destinazione);
     if (!ComponiFile(destinazione, parti)) return false;
     machine::files::remove(blocco.file);
     return true;

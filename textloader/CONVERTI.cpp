@@ -53,7 +53,8 @@ std::string CompletaPercorso(const std::string& cartella, std::string nome) {
 // The original stays, under another extension; a failure is announced.
 bool CreaCopiaBak(const std::string& percorso) {
     if (TipoPercorso(percorso) == Percorso::Inesistente) return true;
-    const std::string copia = CambiaEstensione(percorso, Maiuscole(percorso).ends_with(".BAK") ? "BK1" : "BAK");
+    const std::string copia =
+        CambiaEstensione(percorso, Maiuscole(percorso).ends_with(".BAK") ? "BK1" : "BAK");
     machine::files::remove(copia);
     return SpostaFile(percorso, copia) == Esito::Fatto;
 }
@@ -77,7 +78,8 @@ std::string AvvertenzaCaricato(const DocumentoCaricato& testo) {
     std::string avvertenza = "\rInoltre, è uno dei testi attualmente caricati";
     if (testo.titolo != NomeFileParlato(testo.percorso)) avvertenza += ", intitolàto: " + testo.titolo;
     avvertenza += ".";
-    if (testo.Numero(NumeroTesto::Modificato)) avvertenza += "\rE' stato modificàto, ma non è ancora stato salvàto.";
+    if (testo.Numero(NumeroTesto::Modificato))
+        avvertenza += "\rE' stato modificàto, ma non è ancora stato salvàto.";
     return avvertenza;
 }
 
@@ -104,7 +106,8 @@ bool AccettaNome(Caricati& caricati, TestoNuovo& nuovo, const std::string& perco
 
 std::string NomeProposto(const DocumentoCaricato& testo) {
     const auto formato = static_cast<std::size_t>(testo.Numero(NumeroTesto::Formato));
-    if (formato >= std::size(Estensioni) || Estensioni[formato].empty()) return SeparaCartellaNome(testo.percorso).nome;
+    if (formato >= std::size(Estensioni) || Estensioni[formato].empty())
+        return SeparaCartellaNome(testo.percorso).nome;
     return CambiaEstensione(testo.percorso, Estensioni[formato]);
 }
 
@@ -114,9 +117,11 @@ NomeScelto ChiediAltroNome(Caricati& caricati, TestoNuovo& nuovo) {
         Campo campo{.definizione = "128FPNuovo nome del ≡file " + Descrizione(nuovo),
                     .valore = NomeProposto(caricati.Corrente()),
                     .storico = "NUOVONOM"};
-        if (ImmettiCampo(campo) == Tasto::Esc || TogliSpazi(campo.valore).empty()) return NomeScelto::Rinuncia;
+        if (ImmettiCampo(campo) == Tasto::Esc || TogliSpazi(campo.valore).empty())
+            return NomeScelto::Rinuncia;
 
-        std::string percorso = CompletaPercorso(SeparaCartellaNome(attuale).cartella, Maiuscole(TogliSpazi(campo.valore)));
+        std::string percorso =
+            CompletaPercorso(SeparaCartellaNome(attuale).cartella, Maiuscole(TogliSpazi(campo.valore)));
         if (const auto canonico = machine::files::canonicalPath(percorso)) percorso = *canonico;
         if (percorso == Maiuscole(attuale) || machine::files::sameFile(percorso, attuale)) {
             if (ConservaNome(nuovo)) return NomeScelto::Conservato;
@@ -149,7 +154,8 @@ std::optional<TestoNuovo> LeggiConversione(const DocumentoCaricato& corrente) {
     }
     machine::files::remove(file);
 
-    TestoNuovo nuovo{.originale = corrente, .convertito = true, .formatoOriginale = riga[0], .formatoNuovo = riga[1]};
+    TestoNuovo nuovo{
+        .originale = corrente, .convertito = true, .formatoOriginale = riga[0], .formatoNuovo = riga[1]};
     nuovo.originale.Numero(NumeroTesto::Lunghezza) = numeri[0];
     nuovo.originale.Numero(NumeroTesto::Formato) = numeri[1];
     nuovo.originale.Numero(NumeroTesto::Posizione) = numeri[2];
@@ -161,8 +167,9 @@ NomeScelto NomeFileConvertito(Caricati& caricati, TestoNuovo& nuovo) {
     const FinestraDialogo finestra;
     const std::string nome = SeparaCartellaNome(nuovo.originale.percorso).nome;
     while (true) {
-        Domanda domanda{.testo = "Il ≡file " + Descrizione(nuovo) + " deve conservare il nome: ≡≡" + nome + "≡?",
-                        .conEsc = true};
+        Domanda domanda{
+            .testo = "Il ≡file " + Descrizione(nuovo) + " deve conservare il nome: ≡≡" + nome + "≡?",
+            .conEsc = true};
         if (FaiDomanda(domanda) != Tasto::Esc) {
             if (domanda.risposta != Risposta::No && ConservaNome(nuovo)) return NomeScelto::Conservato;
             const NomeScelto scelto = ChiediAltroNome(caricati, nuovo);
@@ -175,7 +182,8 @@ NomeScelto NomeFileConvertito(Caricati& caricati, TestoNuovo& nuovo) {
 void OffriConversioneCompleta(DocumentoCaricato& testo) {
     if (testo.Numero(NumeroTesto::Formato) != FormatoWord6) return;
     const std::string windows = PercorsoProgramma("WIN.COM"), word = PercorsoProgramma("WINWORD.EXE");
-    if (windows.empty() || word.empty() || !Conferma("Vuoi una conversiòne complèta, in formàto Word 6 ?")) return;
+    if (windows.empty() || word.empty() || !Conferma("Vuoi una conversiòne complèta, in formàto Word 6 ?"))
+        return;
 
     MostraMessaggio("Attèndere. Accesso temporàneo in Wìndows.");
     const std::string richiesta = "C:\\CNVWORD.TMP";

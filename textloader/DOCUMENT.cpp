@@ -17,9 +17,11 @@ std::vector<std::string> FileAusiliari(TipoDocumenti tipo, int slot) {
 std::vector<std::string> FileDiLavoroSlot(TipoDocumenti tipo, int slot) {
     auto file = FileAusiliari(tipo, slot);
     if (tipo == TipoDocumenti::Archivi) {
-        file.insert(file.end(), {CopiaArchivioSlot(slot), CopiaMemoSlot(slot), CartellaTemp + "INDINAVR." + TreCifre(slot)});
+        file.insert(file.end(), {CopiaArchivioSlot(slot), CopiaMemoSlot(slot),
+                                 CartellaTemp + "INDINAVR." + TreCifre(slot)});
     } else {
-        for (const char* nome : {"EDITNAVR.", "INDINAVR."}) file.push_back(CartellaDocumenti + nome + TreCifre(slot));
+        for (const char* nome : {"EDITNAVR.", "INDINAVR."})
+            file.push_back(CartellaDocumenti + nome + TreCifre(slot));
     }
     return file;
 }
@@ -37,7 +39,8 @@ std::string FileDelloSlot(std::string_view prefisso, int slot) {
 void TogliSlotCorrente(Caricati& caricati) {
     for (const auto& file : FileDiLavoroSlot(caricati.tipo, caricati.corrente)) machine::files::remove(file);
     for (int slot = caricati.corrente; slot < caricati.Conta(); ++slot) {
-        const auto vecchi = FileDiLavoroSlot(caricati.tipo, slot + 1), nuovi = FileDiLavoroSlot(caricati.tipo, slot);
+        const auto vecchi = FileDiLavoroSlot(caricati.tipo, slot + 1),
+                   nuovi = FileDiLavoroSlot(caricati.tipo, slot);
         for (std::size_t i = 0; i < vecchi.size(); ++i) machine::files::rename(vecchi[i], nuovi[i]);
     }
     caricati.documenti.erase(caricati.documenti.begin() + caricati.corrente - 1);
@@ -45,9 +48,11 @@ void TogliSlotCorrente(Caricati& caricati) {
 }
 
 void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
-    const auto origini = FileAusiliari(caricati.tipo, caricati.corrente), copie = FileAusiliari(caricati.tipo, nuovo);
+    const auto origini = FileAusiliari(caricati.tipo, caricati.corrente),
+               copie = FileAusiliari(caricati.tipo, nuovo);
     for (std::size_t i = 0; i < origini.size(); ++i) {
-        if (CopiaFile({.origine = origini[i], .destinazione = copie[i]}) != Esito::Fatto) machine::files::remove(copie[i]);
+        if (CopiaFile({.origine = origini[i], .destinazione = copie[i]}) != Esito::Fatto)
+            machine::files::remove(copie[i]);
     }
 }
 

@@ -8,7 +8,7 @@
 
 // The text reader owns their full meaning.
 namespace NumeroTesto {
-constexpr int Formato = 1, Riservato = 2, Modo = 3, Posizione = 4, ConIndice = 5, Modificato = 6, Lunghezza = 8;
+constexpr int Formato = 1, Riservato = 2, Posizione = 4, ConIndice = 5, Modificato = 6, Lunghezza = 8;
 constexpr int InizioBlocco = 9, FineBlocco = 10;
 }  // namespace NumeroTesto
 

@@ -24,8 +24,6 @@ struct Uscita {
 
 enum class Prosecuzione { Nuovo = 1, Originale, Entrambi, Nessuno, MenuPrincipale };
 
-constexpr int ModoRiscrittura = 3;
-
 // The first digit of the entry code.
 TipoDocumenti TipoProgramma() {
     return Cifre(ParametroNumerico).starts_with('4') ? TipoDocumenti::Archivi : TipoDocumenti::Testi;
@@ -58,7 +56,8 @@ Uscita Concludi(Caricati& caricati, TestoNuovo& nuovo) {
     InstallaParagrafi(nuovo);
     // A title that the user has set is kept.
     DocumentoCaricato& testo = caricati.Slot(nuovo.slot);
-    if (testo.titolo == NomeFileParlato(nuovo.originale.percorso)) testo.titolo = NomeFileParlato(testo.percorso);
+    if (testo.titolo == NomeFileParlato(nuovo.originale.percorso))
+        testo.titolo = NomeFileParlato(testo.percorso);
     return Termina(caricati);
 }
 
@@ -67,7 +66,7 @@ Uscita DocumentoCancellato(Caricati& caricati) {
     const std::string soggetto = caricati.tipo == TipoDocumenti::Archivi ? "L'archivio: " : "Il testo: ";
     if (Conferma(soggetto + documento.titolo + ", è stato cancellato. Vuoi riscriverlo")) {
         documento.Numero(NumeroTesto::Lunghezza) = 0;
-        documento.Numero(NumeroTesto::Modo) = ModoRiscrittura;
+        documento.Numero(NumeroModo) = ModoScrittura;
         return Termina(caricati);
     }
     TogliSlotCorrente(caricati);
@@ -89,13 +88,15 @@ std::vector<std::string> VociProsecuzione(const TestoNuovo& nuovo) {
                               : Parte::Dettagli + "Testo originale, già esistente prima della duplicazione"),
         "Entrambi",
         "Nessuno",
-        "Menù principale" + Parte::Dettagli + "Ritorno al menù principale del programma" + Parte::Tasto + "115",
+        "Menù principale" + Parte::Dettagli + "Ritorno al menù principale del programma" + Parte::Tasto +
+            "115",
     };
 }
 
 Prosecuzione ChiediProsecuzione(const TestoNuovo& nuovo) {
     ParlaTesto("Proseguire con:");
-    Menu menu{.titolo = std::string("≡file per prosecuzione dopo ") + (nuovo.convertito ? "conversione" : "duplicazione"),
+    Menu menu{.titolo = std::string("≡file per prosecuzione dopo ") +
+                        (nuovo.convertito ? "conversione" : "duplicazione"),
               .voci = VociProsecuzione(nuovo),
               .stato = nuovo.slot ? "  a" : ""};
     const CodiceTasto esito = ScegliVoceMenu(menu);
@@ -122,7 +123,8 @@ void AggiungiSlot(Caricati& caricati, TestoNuovo& nuovo) {
 void PassaAlloSlotEsistente(Caricati& caricati, const TestoNuovo& nuovo) {
     using namespace NumeroTesto;
     DocumentoCaricato& altro = caricati.Slot(nuovo.slot);
-    CopiaNumeri(caricati.Corrente(), altro, {Formato, NumeroTesto::Posizione, NumeroTesto::Lunghezza, InizioBlocco, FineBlocco});
+    CopiaNumeri(caricati.Corrente(), altro,
+                {Formato, NumeroTesto::Posizione, NumeroTesto::Lunghezza, InizioBlocco, FineBlocco});
     altro.Numero(Modificato) = 0;
     caricati.Corrente() = nuovo.originale;
 }
@@ -148,7 +150,9 @@ Uscita SceltaTraDueTesti(Caricati& caricati, TestoNuovo& nuovo) {
     if (scelta == Prosecuzione::Originale) return ripresa;
 
     AbbandonaMenu = scelta == Prosecuzione::MenuPrincipale;
-    const auto modificato = [](const DocumentoCaricato& testo) { return testo.Numero(NumeroTesto::Modificato) != 0; };
+    const auto modificato = [](const DocumentoCaricato& testo) {
+        return testo.Numero(NumeroTesto::Modificato) != 0;
+    };
     if (std::ranges::any_of(caricati.documenti, modificato)) return {"TALPIERO", CodiceLettore::Chiusura};
     return {"VOLPENTA", CodiceSelezioneTesti::MenuPrincipale};
 }

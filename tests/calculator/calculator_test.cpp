@@ -8,7 +8,9 @@ namespace {
 
 class Calculator : public testing::Test {
 protected:
-    support::Run menu(std::string_view script) { return session.enter({"CALCOLO", CodiceCalcolo::Menu}, script); }
+    support::Run menu(std::string_view script) {
+        return session.enter({"CALCOLO", CodiceCalcolo::Menu}, script);
+    }
     std::string answer() { return RigheDelTesto(session.readFile("C:\\NAVRO\\DATI\\VARIAB.DAT")).at(3); }
     std::string registered() { return session.readFile("C:\\NAVRO\\DATI\\NUMERI.DAT"); }
 
@@ -94,8 +96,9 @@ type *3=
 key Enter Shift+F7
 type +1,26
 key Enter Shift+F10 Up Enter Enter Esc Esc)");
-    EXPECT_TRUE(run.saidInOrder({"Risultàto: 20", "Registrare come", "Registrare come", "secòndo nùmero",
-                                 "Risultàto: 60", "Espressiòne", "Risultàto: 61 virgola 26", "Decimo più vicino"}))
+    EXPECT_TRUE(
+        run.saidInOrder({"Risultàto: 20", "Registrare come", "Registrare come", "secòndo nùmero",
+                         "Risultàto: 60", "Espressiòne", "Risultàto: 61 virgola 26", "Decimo più vicino"}))
         << run;
     EXPECT_EQ(answer(), "61.3");
     EXPECT_EQ(registered(), "");

@@ -36,12 +36,16 @@ protected:
     }
     // "ARCHIVI 407".
     std::string exit(const support::Run& run) {
-        return run.programs().back() + SenzaSpaziFinali(RigheDelTesto(file("C:\\NAVRO\\DATI\\VARIAB.DAT")).at(0));
+        return run.programs().back() +
+               SenzaSpaziFinali(RigheDelTesto(file("C:\\NAVRO\\DATI\\VARIAB.DAT")).at(0));
     }
-    std::string file(const std::string& path) { return session.exists(path) ? session.readFile(path) : "(none)"; }
+    std::string file(const std::string& path) {
+        return session.exists(path) ? session.readFile(path) : "(none)";
+    }
 
     // The text was "old", in format 2 and 3 bytes long; the reader has made it "new".
-    support::Run convert(const std::string& path, int format, std::string_view script, const std::string& other = "") {
+    support::Run convert(const std::string& path, int format, std::string_view script,
+                         const std::string& other = "") {
         std::vector<std::string> slots{slot(path, "Lettera", {format, 0, 0, 9, 0, 0, 0, 50})};
         if (!other.empty()) slots.push_back(other);
         session.writeFile(texts, list(1, slots));
@@ -65,7 +69,8 @@ protected:
 }  // namespace
 
 TEST_F(Loader, RenameKeepsOnlyATitleThatTheUserSet) {
-    for (const auto& [before, after] : {std::pair{"C, DATI, A,DBF", "C, DATI, B,DBF"}, {"Clienti", "Clienti"}}) {
+    for (const auto& [before, after] :
+         {std::pair{"C, DATI, A,DBF", "C, DATI, B,DBF"}, {"Clienti", "Clienti"}}) {
         session.writeFile(archives, list(1, {slot("C:\\DATI\\A.DBF", before, {101})}));
         EXPECT_EQ(exit(run(4, CodiceCaricatore::Spostato, "C:\\DATI\\B.DBF", "")), "ARCHIVI 407");
         EXPECT_EQ(file(archives), list(1, {slot("C:\\DATI\\B.DBF", after, {101})}));
@@ -109,7 +114,8 @@ TEST_F(Loader, ChoicesAfterACopy) {
     session.writeFile("C:\\NAVRO\\TEMP\\PARAG1.TMP", "paragraphs");
     for (const auto& expected : cases) {
         session.writeFile(texts, list(1, {changed}));
-        EXPECT_EQ(exit(run(3, CodiceCaricatore::Copiato, copy, expected.script)), expected.exit) << expected.script;
+        EXPECT_EQ(exit(run(3, CodiceCaricatore::Copiato, copy, expected.script)), expected.exit)
+            << expected.script;
         EXPECT_EQ(file(texts), expected.list) << expected.script;
     }
     EXPECT_EQ(file("C:\\NAVRO\\TEMP\\PARAG2.TMP"), "paragraphs");
@@ -140,7 +146,8 @@ type *.ws
 key Enter Ctrl+Y
 type \manca\l.txt
 key Enter Enter Esc)");
-    EXPECT_TRUE(run.saidInOrder({"Non è stato possìbile scrìvere", "Non è stato possìbile scrìvere", "Proseguire con:"}))
+    EXPECT_TRUE(run.saidInOrder(
+        {"Non è stato possìbile scrìvere", "Non è stato possìbile scrìvere", "Proseguire con:"}))
         << run;
     EXPECT_EQ(file("C:\\T\\L.WS"), "old");
     EXPECT_EQ(file("C:\\T\\L.TXT"), "new");
@@ -149,7 +156,8 @@ key Enter Enter Esc)");
 
 TEST_F(Loader, ConvertedTextTakesOverAnotherLoadedOne) {
     session.writeFile("C:\\T\\L.TXT", "other");
-    const auto run = convert("C:\\T\\L.WS", 1, "key n Enter s Enter", slot("C:\\T\\L.TXT", "Altro", {9, 0, 0, 2, 0, 1}));
+    const auto run =
+        convert("C:\\T\\L.WS", 1, "key n Enter s Enter", slot("C:\\T\\L.TXT", "Altro", {9, 0, 0, 2, 0, 1}));
     EXPECT_TRUE(run.saidInOrder({"intitolàto: Altro", "non è ancora stato salvàto"})) << run;
     EXPECT_EQ(file("C:\\T\\L.TXT"), "new");
     EXPECT_EQ(file(texts), list(2, {original, slot("C:\\T\\L.TXT", "Altro", {1, 0, 0, 9, 0, 0, 0, 50})}));
@@ -161,16 +169,21 @@ TEST_F(Loader, WordIsReportedOnlyWhenItRan) {
     auto run = convert("C:\\T\\L.WS", 8, "key s s");
     EXPECT_TRUE(run.said("Errore n°") && !run.said("Conversiòne completàta")) << run;
 
-    session.writeProgram("C:\\WIN\\WIN.COM", "cd '" + session.hostPath("C:\\") + "'; { cat CNVWORD.TMP; printf '%s ' \"$@\"; } > TMP/AUSILIO.TMP");
+    session.writeProgram(
+        "C:\\WIN\\WIN.COM",
+        "cd '" + session.hostPath("C:\\") + "'; { cat CNVWORD.TMP; printf '%s ' \"$@\"; } > TMP/AUSILIO.TMP");
     run = convert("C:\\T\\L.WS", 8, "key s s");
     EXPECT_TRUE(run.said("Conversiòne completàta")) << run;
-    EXPECT_EQ(file("C:\\T\\L.WS"), "C:\\TMP\\AUSILIO.TMP\r\nC:\\WORD\\WINWORD C:\\NAVRO\\NAVRO.DOT /MConverteTestoInWord ");
+    EXPECT_EQ(file("C:\\T\\L.WS"),
+              "C:\\TMP\\AUSILIO.TMP\r\nC:\\WORD\\WINWORD C:\\NAVRO\\NAVRO.DOT /MConverteTestoInWord ");
     EXPECT_EQ(file("C:\\CNVWORD.TMP"), "(none)");
 }
 
 TEST_F(Loader, BlockGoesWhereTheUserSays) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"key Enter", "blockold"}, {"key Down Enter", "oldblock"}, {"key Up Enter", "block"}, {"key Esc", "old"}};
+    const std::pair<const char*, const char*> cases[] = {{"key Enter", "blockold"},
+                                                         {"key Down Enter", "oldblock"},
+                                                         {"key Up Enter", "block"},
+                                                         {"key Esc", "old"}};
     for (const auto& [script, content] : cases) {
         session.writeFile("C:\\D.TXT", "old");
         const auto run = writeBlock("C:\\D.TXT", script);
