@@ -275,7 +275,7 @@ TastoPremuto Offri(Menu& menu) {
     menu.scelta = std::abs(menu.scelta);
     if (const auto risposta = PrendiRisposta(FormaUscita::Codice)) {
         if (const Uscita uscita = Riproduci(aperto, *risposta)) return *uscita;
-        if (aperto.Multiplo()) statoIniziale = menu.stato;
+        if (!StatoVociValido(risposta->testo).empty()) statoIniziale = menu.stato;
     }
     const int sceltaIniziale = menu.scelta;
 
