@@ -1,8 +1,9 @@
 // A menu of 30,000 items: how long it takes to open, and to move in it.
 
+#include "dialogs/MENU.h"
+
 #include "bench/figures.h"
 #include "dialogs/COMUNE.h"
-#include "dialogs/MENU.h"
 #include "dialogs/SUBNAVRO.h"
 #include "speech/TESTO.h"
 #include "tests/support/test_machine.h"
@@ -15,8 +16,8 @@ int main() {
 
     Menu menu{.titolo = "prova", .modo = ModoMenu::Selezione};
     for (int n = 0; n < items; ++n) {
-        menu.voci.push_back(static_cast<char>('A' + n * 26 / items) + AllineaDestra(Cifre(n), 6, '0') + " voce" +
-                            Parte::Dettagli + "dettagli della voce");
+        menu.voci.push_back(static_cast<char>('A' + n * 26 / items) + AllineaDestra(Cifre(n), 6, '0') +
+                            " voce" + Parte::Dettagli + "dettagli della voce");
         menu.stato += n % 7 == 3 ? StatoVoce::Nascosta : StatoVoce::Normale;
     }
     menu.stato[items / 2] = StatoVoce::Selezionata;

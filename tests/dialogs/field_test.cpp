@@ -104,7 +104,8 @@ TEST_F(FieldTest, HistoryKeepsTheLastTwentyDifferentValues) {
           "PROVA");
     EXPECT_THAT(LeggiFileRighe(file).righe, ElementsAre("uno", "due", "tr"));
     for (int n = 1; n <= 18; ++n) AggiungiAStorico(file, Cifre(n));
-    EXPECT_THAT(LeggiFileRighe(file).righe, testing::AllOf(testing::SizeIs(20), testing::Not(testing::Contains("uno"))));
+    EXPECT_THAT(LeggiFileRighe(file).righe,
+                testing::AllOf(testing::SizeIs(20), testing::Not(testing::Contains("uno"))));
 }
 
 TEST_F(FieldTest, ExchangesWithTheClipboard) {
@@ -119,8 +120,10 @@ TEST_F(FieldTest, ExchangesWithTheClipboard) {
 
 TEST_F(FieldTest, LocalKeysWinOverItsCommandsOnlyWhenNamed) {
     const std::tuple<const char*, CodiceTasto, const char*> cases[] = {
-        {"Ctrl+r", Tasto::ControlCarattere, "ab"}, {"Ctrl+a", Tasto::ControlCarattere, "ab"},
-        {"Ctrl+y Shift+F5", Tasto::F5, ""},        {"Space 5 +", Tasto::Carattere, " 5"},
+        {"Ctrl+r", Tasto::ControlCarattere, "ab"},
+        {"Ctrl+a", Tasto::ControlCarattere, "ab"},
+        {"Ctrl+y Shift+F5", Tasto::F5, ""},
+        {"Space 5 +", Tasto::Carattere, " 5"},
         {"x Esc", Tasto::Esc, "xb"}};
     for (const auto& [keys, result, value] : cases) {
         Campo field{.definizione = "  9  Nome",
@@ -134,9 +137,12 @@ TEST_F(FieldTest, LocalKeysWinOverItsCommandsOnlyWhenNamed) {
 
 TEST_F(FieldTest, InAFormMovementKeysLeaveIt) {
     const std::tuple<const char*, CodiceTasto, const char*> cases[] = {
-        {"Left", Tasto::Sinistra, "ab"},         {"Right Right c Down", Tasto::Sotto, "abc"},
-        {"End Right", Tasto::Destra, "ab"},      {"Delete Tab", Tasto::Tab, "b"},
-        {"Ctrl+End", 230, "ab"},                 {"End Backspace Shift+Enter", 100, "a"}};
+        {"Left", Tasto::Sinistra, "ab"},
+        {"Right Right c Down", Tasto::Sotto, "abc"},
+        {"End Right", Tasto::Destra, "ab"},
+        {"Delete Tab", Tasto::Tab, "b"},
+        {"Ctrl+End", 230, "ab"},
+        {"End Backspace Shift+Enter", 100, "a"}};
     for (const auto& [keys, result, value] : cases) {
         Campo field{.definizione = "  9  Nome", .valore = "ab  ", .modulo = ModoModulo::Modulo};
         press("key "s + keys);

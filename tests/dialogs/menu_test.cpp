@@ -14,7 +14,8 @@ namespace {
 using MenuTest = DialogTest;
 
 Menu fruit(ModoMenu mode = ModoMenu::Scelta) {
-    return {.titolo = "frutta", .voci = {"pera\2matura", "mela\1rossa", "uva", "fico", "melone"}, .modo = mode};
+    return {
+        .titolo = "frutta", .voci = {"pera\2matura", "mela\1rossa", "uva", "fico", "melone"}, .modo = mode};
 }
 
 Menu numbered(int count) {
@@ -50,10 +51,10 @@ TEST_F(MenuTest, MovesOnlyOverVisibleItems) {
         const char *state, *keys;
         int start, end;
     } cases[] = {
-        {"", "Up", 1, 5},          {"", "Down", 5, 1},         {"   aa", "PageDown", 1, 3},
-        {"   aa", "Up", 1, 3},     {"aa   ", "Down", 5, 3},    {"aa   ", "PageUp", 5, 3},
-        {" aa  ", "Down", 1, 4},   {"a aaa", "Down", 2, 2},    {"   aa", "F9", 99, 3},
-        {"", "m m", 1, 5},         {" a   ", "M", 1, 5},       {"", "z", 3, 3},
+        {"", "Up", 1, 5},        {"", "Down", 5, 1},      {"   aa", "PageDown", 1, 3},
+        {"   aa", "Up", 1, 3},   {"aa   ", "Down", 5, 3}, {"aa   ", "PageUp", 5, 3},
+        {" aa  ", "Down", 1, 4}, {"a aaa", "Down", 2, 2}, {"   aa", "F9", 99, 3},
+        {"", "m m", 1, 5},       {" a   ", "M", 1, 5},    {"", "z", 3, 3},
     };
     for (const auto& [state, keys, start, end] : cases) {
         Menu menu = fruit();
@@ -82,9 +83,8 @@ TEST_F(MenuTest, SearchesASortedMenuByBisection) {
 
 TEST_F(MenuTest, ComposesItemNumbers) {
     const std::tuple<int, const char*, int> cases[] = {
-        {25, "key 3", 3},         {25, "key 2", 2}, {25, "key 0 7", 7},
-        {25, "key 2;now 5", 25},  {25, "key 2;now 9", 1},          {150, "key 2;now 0", 20},
-        {25, "key 2;now Space", 1}, {25, "key s", 7}};
+        {25, "key 3", 3},       {25, "key 2", 2},         {25, "key 0 7", 7},         {25, "key 2;now 5", 25},
+        {25, "key 2;now 9", 1}, {150, "key 2;now 0", 20}, {25, "key 2;now Space", 1}, {25, "key s", 7}};
     for (const auto& [count, keys, chosen] : cases) {
         Menu menu = numbered(count);
         press(keys + ";key Enter"s);
@@ -197,7 +197,8 @@ TEST_F(MenuTest, AListReadsItselfUntilAKeyStopsIt) {
 }
 
 TEST_F(MenuTest, DoesNotOpenWithNothingToOffer) {
-    Menu menu{.titolo = "Nessuna voce", .voci = {"", "esci" + Parte::Tasto + "15"}, .larghezza = TitoloSubito};
+    Menu menu{
+        .titolo = "Nessuna voce", .voci = {"", "esci" + Parte::Tasto + "15"}, .larghezza = TitoloSubito};
     ScegliVoceMenu(menu);
     EXPECT_EQ(menu.scelta, 0);
     EXPECT_THAT(machine.spoken(), HasSubstr("Nessuna voce"));
@@ -244,8 +245,9 @@ TEST_F(MenuTest, AFileMenuGainsAHeaderAndRemembersItsChoice) {
     offer("Down Esc");
     EXPECT_EQ(offer("Enter").scelta, 2);
     EXPECT_EQ(offer("Enter", {.nome = "PROVA", .stato = " a"}).scelta, 1);
-    EXPECT_EQ(offer("+ Delete Enter", {.nome = "PROVA", .modo = ModoMenu::Selezione, .separatore = ", "}).riga,
-              "Due, Tre");
+    EXPECT_EQ(
+        offer("+ Delete Enter", {.nome = "PROVA", .modo = ModoMenu::Selezione, .separatore = ", "}).riga,
+        "Due, Tre");
     // The list that F8 opens comes from another file.
     EXPECT_EQ(offer("F8 + Enter", {.nome = "PROVA", .modo = ModoMenu::Selezione, .separatore = "/"}).riga,
               "Uno/Due/Tre");

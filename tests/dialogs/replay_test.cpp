@@ -25,7 +25,8 @@ std::string allDialogs() {
     results += "," + Cifre(ScegliVoceMenu(selection));
     results += "," + Cifre(ImmettiCampo(field));
     results += "," + Cifre(FaiDomanda(question));
-    return results + "/" + Cifre(menu.scelta) + selection.stato + field.valore + static_cast<char>(question.risposta);
+    return results + "/" + Cifre(menu.scelta) + selection.stato + field.valore +
+           static_cast<char>(question.risposta);
 }
 
 TEST_F(ReplayTest, WhatWasRecordedGivesTheSameResultsWithoutKeys) {
@@ -139,7 +140,8 @@ TEST_F(RandomKeys, Menu) {
                   .tipo = static_cast<TipoElenco>(below(14)),
                   .tastiLocali = keys};
         for (int n = below(40); n > 0; --n) {
-            menu.voci.push_back(below(8) ? "voce ≡" + Ripeti('x', below(90)) + "\2dettagli\4" + Cifre(below(300)) : "");
+            menu.voci.push_back(
+                below(8) ? "voce ≡" + Ripeti('x', below(90)) + "\2dettagli\4" + Cifre(below(300)) : "");
             if (below(5)) menu.stato += "  sa"[below(4)];
         }
         ScegliVoceMenu(menu);
