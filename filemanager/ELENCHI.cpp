@@ -154,7 +154,7 @@ bool LeggiCartella(std::string_view cartella, int elenco, Filtro filtro) {
     DimenticaCartellaLetta();
     contenuto = {};
     Interrotto = false;
-    if (PercorsoInArchivio(cartella)) {
+    if (DentroUnArchivio(cartella)) {
         GancioElencoCompresso(cartella, elenco);
     } else {
         FiltroElenco[elenco] = filtro;

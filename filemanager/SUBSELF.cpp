@@ -37,12 +37,12 @@ std::string_view ArticoloDavantiAVocale(std::string_view articolo) {
 
 }  // namespace
 
-bool PercorsoInArchivio(std::string_view percorso) {
+bool DentroUnArchivio(std::string_view percorso) {
     return CarattereIn(percorso, 2) == '<';
 }
 
 bool Luogo::InArchivio() const {
-    return PercorsoInArchivio(unita);
+    return DentroUnArchivio(unita);
 }
 
 Luogo LuogoCorrente(char unita) {
@@ -81,7 +81,7 @@ std::string CartellaSuperiore(std::string_view cartella) {
 }
 
 char DiscoDelPercorso(std::string_view percorso) {
-    const bool conDisco = CarattereIn(percorso, 2) == ':' || PercorsoInArchivio(percorso);
+    const bool conDisco = CarattereIn(percorso, 2) == ':' || DentroUnArchivio(percorso);
     return conDisco ? Maiuscola(percorso[0]) : UnitaCorrente();
 }
 

@@ -20,7 +20,7 @@ struct Luogo {
     bool InRadice() const { return cartella == Radice; }
     bool InArchivio() const;
 };
-bool PercorsoInArchivio(std::string_view percorso);
+bool DentroUnArchivio(std::string_view percorso);
 // The current folder of a drive; 0 is the current drive.
 Luogo LuogoCorrente(char unita = 0);
 bool CartellaEsistente(const Luogo& luogo);
