@@ -10,12 +10,12 @@
 #include "speech/SINTESI.h"
 #include "speech/SUBAUDIO.h"
 #include "speech/SUBSCHER.h"
+#include "speech/TASTIERA.h"
 #include "speech/TESTO.h"
 #include "speech/VIDEO.h"
 
 namespace {
 
-namespace keyboard = machine::keyboard;
 namespace newDriver = machine::newDriver;
 namespace oldDriver = machine::oldDriver;
 
@@ -47,25 +47,17 @@ void AttendiStatoVecchio(Condizione raggiunto) {
     while (!raggiunto(oldDriver::status()) && Secondi() <= scadenza) Pausa(0.01);
 }
 
-// The driver leaves the key that stopped it in the keyboard, also one that was typed ahead.
-bool FermatoDaTasto(std::uint32_t premutiPrima) {
-    if (StatoInterruzione < Interruzione::OgniTasto) return false;
-    if (keyboard::keysPressed() != premutiPrima) return true;
-    const auto inAttesa = keyboard::peek();
-    return inAttesa && inAttesa->kind == TastoGrezzo::Kind::key && oldDriver::status() != oldDriver::ended;
-}
-
 int ParlaPacchetto(std::string_view testo) {
     const int n = Lunghezza(testo);
-    const auto premuti = keyboard::keysPressed();
     const double inizio = Secondi();
     InviaTestoVecchio(testo);
     const double durata = Secondi() - inizio;
 
     const bool fermatoDaEsc =
         StatoInterruzione == Interruzione::SoloEsc && oldDriver::status() == oldDriver::stoppedByEsc;
-    if (fermatoDaEsc) RimettiTasto(TastoDaSequenza("\x1B"));
-    if (fermatoDaEsc || FermatoDaTasto(premuti)) {
+    if (fermatoDaEsc) machine::keyboard::putBack(TastoDaSequenza("\x1B"));
+    // Any other key that stopped the driver is still in the keyboard.
+    if (fermatoDaEsc || (StatoInterruzione >= Interruzione::OgniTasto && TastoInAttesa())) {
         StatoInterruzione = Interruzione::Avvenuta;
         return std::min<int>(Arrotonda(durata * MisuraParlato) + 1, n);
     }

@@ -99,8 +99,8 @@ int ParlaIntervallo(const Intervallo& intervallo) {
     if (intervallo.tenuta == Tenuta::TonoAlCursore && cursore > primo && cursore <= ultimo) {
         AzzeraInterruzione();
         ParlaParte(intervallo, primo, cursore - 1);
-        if (!ParlatoInterrotto()) {
-            if (!TestoDaSaltare()) EffettoSonoro(2000);
+        if (!ParlatoInterrotto() && !TestoDaSaltare()) {
+            EffettoSonoro(2000);
             primo = cursore;
             ParlaParte(intervallo, primo, ultimo);
         }

@@ -96,6 +96,13 @@ std::optional<TastoGrezzo> LeggiTastoAncheIsolato() {
     return LeggiTasto();
 }
 
+bool TastoInAttesa() {
+    const ValoreTemporaneo nonLetto(TastiLetti, nullptr);
+    const auto tasto = LeggiTastoGrezzo();
+    if (tasto) keyboard::putBack(*tasto);
+    return tasto.has_value();
+}
+
 std::optional<TastoGrezzo> AttendiTasto(double secondi) {
     const double scadenza = secondi > 0 ? Secondi() + secondi : 0;
     for (;;) {
