@@ -57,7 +57,7 @@ int ParlaPacchetto(std::string_view testo) {
         StatoInterruzione == Interruzione::SoloEsc && oldDriver::status() == oldDriver::stoppedByEsc;
     if (fermatoDaEsc) machine::keyboard::putBack(TastoDaSequenza("\x1B"));
     // Any other key that stopped the driver is still in the keyboard.
-    if (fermatoDaEsc || (StatoInterruzione >= Interruzione::OgniTasto && TastoInAttesa())) {
+    if (fermatoDaEsc || (StatoInterruzione >= Interruzione::OgniTasto && TastoNellaTastiera())) {
         StatoInterruzione = Interruzione::Avvenuta;
         return std::min<int>(Arrotonda(durata * MisuraParlato) + 1, n);
     }

@@ -96,7 +96,7 @@ std::optional<TastoGrezzo> LeggiTastoAncheIsolato() {
     return LeggiTasto();
 }
 
-bool TastoInAttesa() {
+bool TastoNellaTastiera() {
     const ValoreTemporaneo nonLetto(TastiLetti, nullptr);
     const auto tasto = LeggiTastoGrezzo();
     if (tasto) keyboard::putBack(*tasto);

@@ -18,7 +18,7 @@ TastoPremuto ConMaiuscolo(TastoPremuto tasto);
 // As LeggiTasto, but lone modifiers count even while they are switched off.
 std::optional<TastoGrezzo> LeggiTastoAncheIsolato();
 // Whether the keyboard itself holds a key, which stays there.
-bool TastoInAttesa();
+bool TastoNellaTastiera();
 // Undoes the reading of a key: it comes before every other that was put back.
 void AnteponiTasto(const TastoGrezzo& tasto);
 // One short sleep of a wait that only a key ends.
