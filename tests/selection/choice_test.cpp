@@ -24,7 +24,8 @@ protected:
 class Chooser : public Selection {
 protected:
     Chooser() { files({"C:\\DATI\\A.DBF", "C:\\DATI\\B.DBF", "C:\\DATI\\NOTE.TXT", "C:\\DATI\\SUB\\X.EXE"}); }
-    std::string choose(Filtro kind, ModoScelta mode, const std::string& script, const char* path = "C:\\DATI\\") {
+    std::string choose(Filtro kind, ModoScelta mode, const std::string& script,
+                       const char* path = "C:\\DATI\\") {
         RichiestaFile request{.percorso = path, .tipo = kind, .modo = mode, .multipla = several};
         pc.script(script);
         return ScegliFile(request);
@@ -113,22 +114,29 @@ TEST_F(FolderMenu, AnActionChosenForOneDiskIsNotDoneToTheNext) {
     const std::string second = pc.hostFolder('A');
     pc.insert('A');
     files({"A:\\D\\PRIMO"});
-    EXPECT_EQ(run("A:\\D", AzioneCartella::UnicoFile, "key F9\ninsert A=" + second + "\nkey Enter Esc"), Tasto::Esc);
+    EXPECT_EQ(run("A:\\D", AzioneCartella::UnicoFile, "key F9\ninsert A=" + second + "\nkey Enter Esc"),
+              Tasto::Esc);
     EXPECT_EQ(place(), "A:\\");
     EXPECT_EQ(names(1), "SECONDO");
 }
 
 TEST_F(FolderMenu, AFolderIsCreatedEnteredAndDeletedUnaskedWhileEmpty) {
     files({"C:\\DOC\\FILE"});
-    run("C:\\DOC", AzioneCartella::CreaCartella, "key Enter\n" + entering("A.B.C") + entering("MIA DIR") + "type s\nkey Esc");
-    EXPECT_THAT(heard(), testing::ContainsRegex("più di un punto.*Inizio campo.*quàrto carattere.*MIA punto DIR\\. Non contiène nulla"));
+    run("C:\\DOC", AzioneCartella::CreaCartella,
+        "key Enter\n" + entering("A.B.C") + entering("MIA DIR") + "type s\nkey Esc");
+    EXPECT_THAT(heard(),
+                testing::ContainsRegex(
+                    "più di un punto.*Inizio campo.*quàrto carattere.*MIA punto DIR\\. Non contiène nulla"));
     run(place(), AzioneCartella::Elimina, "key Enter Esc");
     EXPECT_EQ(place(), "C:\\DOC");
     EXPECT_FALSE(pc.exists("C:\\DOC\\MIA.DIR"));
 
-    const char* cases[][3] = {{"x\\y\\", "C:\\DOC\\X\\Y", "nulla"},       {"\\ALTRA", "C:\\ALTRA", "nulla"},
-                              {"C:\\DOC\\X", "C:\\DOC\\X", "già esistente"}, {"FILE", "C:\\DOC", "stesso nome"},
-                              {"FILE\\X", "C:\\DOC", "Non è stato possìbile"}, {"D:\\X", "C:\\DOC", "Non è stato possìbile"}};
+    const char* cases[][3] = {{"x\\y\\", "C:\\DOC\\X\\Y", "nulla"},
+                              {"\\ALTRA", "C:\\ALTRA", "nulla"},
+                              {"C:\\DOC\\X", "C:\\DOC\\X", "già esistente"},
+                              {"FILE", "C:\\DOC", "stesso nome"},
+                              {"FILE\\X", "C:\\DOC", "Non è stato possìbile"},
+                              {"D:\\X", "C:\\DOC", "Non è stato possìbile"}};
     for (const auto& [typed, reached, said] : cases) {
         run("C:\\DOC", AzioneCartella::CreaCartella, "key Enter\n" + entering(typed) + "key Esc");
         EXPECT_EQ(place(), reached);
@@ -140,7 +148,8 @@ TEST_F(FolderMenu, EmptyingAHardDiskTakesTwoAnswers) {
     pc.insert('D');
     files({"D:\\X.TXT"});
     run("D:\\", AzioneCartella::Elimina, "key Enter\ntype sn\nkey Esc");
-    EXPECT_THAT(heard(), testing::ContainsRegex("Il disco: D, contiène il .*volérlo svuotare\\?.*l'intero disco rigido D"));
+    EXPECT_THAT(heard(), testing::ContainsRegex(
+                             "Il disco: D, contiène il .*volérlo svuotare\\?.*l'intero disco rigido D"));
     EXPECT_TRUE(pc.exists("D:\\X.TXT"));
     run("D:\\", AzioneCartella::Elimina, "key Enter\ntype ss\nkey Esc");
     EXPECT_THAT(heard(), HasSubstr("Non contiène nulla"));
@@ -191,16 +200,19 @@ TEST_F(FolderMenu, ALabelStartsEmptyAndAFailedOneIsAnnounced) {
 
 TEST_F(Chooser, BrowsingGivesFilesAndFolders) {
     using enum ModoScelta;
-    EXPECT_EQ(choose(Filtro::Tutti, ConMenu, "key Enter Enter\ntype m\nkey Enter Down Enter"), "C:\\DATI\\B.DBF");
+    EXPECT_EQ(choose(Filtro::Tutti, ConMenu, "key Enter Enter\ntype m\nkey Enter Down Enter"),
+              "C:\\DATI\\B.DBF");
     EXPECT_EQ(ContaVoci(0), 0);
     EXPECT_EQ(choose(Filtro::Cartella, Guidata, "key Enter Down Enter Enter"), "C:\\DATI\\SUB");
     EXPECT_EQ(choose(Filtro::Programmi, DallaCartella, "key Enter Enter"), "C:\\DATI\\SUB\\X.EXE");
     EXPECT_EQ(choose(Filtro::Archivi, DallaCartella, "type t\nkey Enter"), "C:\\DATI\\A.DBF;C:\\DATI\\B.DBF");
     EXPECT_EQ(choose(Filtro::Tutti, DallaCartella, "type r\nkey Enter"), "C:\\DATI\\TROVATO.TXT");
-    EXPECT_EQ(choose(Filtro::Tutti, DallaCartella, "type f\nkey Enter Down Enter Enter"), "C:\\DATI\\NOTE.TXT");
+    EXPECT_EQ(choose(Filtro::Tutti, DallaCartella, "type f\nkey Enter Down Enter Enter"),
+              "C:\\DATI\\NOTE.TXT");
     const std::string byName = "type i\nkey Enter\n";
-    EXPECT_EQ(choose(Filtro::Tutti, DallaCartella, byName + entering("manca\\y") + byName + entering("sub\\y")),
-              "C:\\DATI\\SUB\\Y");
+    EXPECT_EQ(
+        choose(Filtro::Tutti, DallaCartella, byName + entering("manca\\y") + byName + entering("sub\\y")),
+        "C:\\DATI\\SUB\\Y");
     several = true;
     EXPECT_EQ(choose(Filtro::Tutti, DallaCartella, byName + entering("*.dbf") + "type *\nkey Enter"),
               "C:\\DATI\\A.DBF;C:\\DATI\\B.DBF");
@@ -214,7 +226,8 @@ TEST_F(Chooser, EveryModeHasAWayOut) {
     EXPECT_EQ(choose(Filtro::Tutti, Guidata, "key Enter Esc Esc"), "");
     EXPECT_EQ(choose(Filtro::Programmi, ElencoCompleto, ""), "") << "a folder without programs";
     EXPECT_EQ(choose(Filtro::Programmi, ElencoCompleto, "key Esc", "A:\\"), "") << "no diskette";
-    EXPECT_EQ(choose(Filtro::Programmi, ElencoCompleto, "key Enter", "C:\\DATI\\SUB\\"), "C:\\DATI\\SUB\\X.EXE");
+    EXPECT_EQ(choose(Filtro::Programmi, ElencoCompleto, "key Enter", "C:\\DATI\\SUB\\"),
+              "C:\\DATI\\SUB\\X.EXE");
 }
 
 TEST_F(Chooser, ATypedPathIsCompletedForItsKind) {
@@ -240,7 +253,8 @@ TEST_F(Chooser, ANewFileGetsItsFoldersAndNeverOverwrites) {
 
     EXPECT_EQ(create(Filtro::Tutti, "NOTE.TXT", "key Down Enter\n" + entering("A.DBF") + "key Esc Esc"), "");
     EXPECT_THAT(heard(), HasSubstr("Operazione non possìbile"));
-    EXPECT_EQ(create(Filtro::Tutti, "NOTE.TXT", "key Down Enter\n" + entering("NOTE.OLD")), "C:\\DATI\\NOTE.TXT");
+    EXPECT_EQ(create(Filtro::Tutti, "NOTE.TXT", "key Down Enter\n" + entering("NOTE.OLD")),
+              "C:\\DATI\\NOTE.TXT");
     EXPECT_TRUE(pc.exists("C:\\DATI\\NOTE.OLD"));
     EXPECT_EQ(create(Filtro::Tutti, "NOTE.OLD", "key Down Down Enter"), "C:\\DATI\\NOTE.OLD");
     EXPECT_FALSE(pc.exists("C:\\DATI\\NOTE.OLD"));

@@ -87,7 +87,8 @@ TEST_F(Disks, EveryChangeToAProtectedDisketteMeetsTheDialogue) {
         pc.script("key F5 Esc");  // F5 only tries again
         EXPECT_FALSE(change());
         EXPECT_TRUE(Interrotto);
-        EXPECT_THAT(heard(), testing::AllOf(HasSubstr("protetto contro la scrittura"), Not(HasSubstr("ormatta"))));
+        EXPECT_THAT(heard(),
+                    testing::AllOf(HasSubstr("protetto contro la scrittura"), Not(HasSubstr("ormatta"))));
     }
     pc.script("key F1\ninsert A=" + pc.hostFolder('A') + "\nkey Enter");
     EXPECT_TRUE(CancellaContenuto("A:\\"));
@@ -104,7 +105,8 @@ TEST_F(Disks, ABlankDisketteIsFormattedThroughTheHelper) {
     files({"C:\\DOS\\FORMAT.COM"});
     pc.script("key F5 Esc Esc");  // the helper cannot be started
     EXPECT_EQ(VerificaDiscoPronto('A'), Rimedio::Rinuncia);
-    EXPECT_THAT(heard(), testing::AllOf(HasSubstr("Non è stato possìbile formattare"), Not(HasSubstr("completata"))));
+    EXPECT_THAT(heard(),
+                testing::AllOf(HasSubstr("Non è stato possìbile formattare"), Not(HasSubstr("completata"))));
 
     int runs = 0;
     pc.provide("XFORMAT", [&](const Texts& words) {
@@ -130,9 +132,12 @@ TEST_F(Disks, TheScannersExitCodeIsToldAndItsAbsenceIsNoVirus) {
     ControlloAntivirus('C');
     EXPECT_THAT(heard(), HasSubstr("non è stato eseguito"));
 
-    const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "", "Nessun virus"},          {5, "", "Memòria insufficiènte"}, {10, "key Enter", "nella memoria"},
-        {16, "", "non è stato eseguito"}, {102, "", "interròtto"},          {13, "key Enter", "presente un vìrus!"}};
+    const std::tuple<int, const char*, const char*> cases[] = {{0, "", "Nessun virus"},
+                                                               {5, "", "Memòria insufficiènte"},
+                                                               {10, "key Enter", "nella memoria"},
+                                                               {16, "", "non è stato eseguito"},
+                                                               {102, "", "interròtto"},
+                                                               {13, "key Enter", "presente un vìrus!"}};
     for (const auto& [code, keys, said] : cases) {
         pc.provide("SCAN", [code](const Texts& words) {
             EXPECT_EQ(words, Texts{"C:"});

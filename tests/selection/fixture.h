@@ -43,7 +43,9 @@ protected:
         return joined;
     }
     // Replaces what a field holds, and confirms it.
-    static std::string entering(const std::string& text) { return "key Ctrl+Y\ntype " + text + "\nkey Enter\n"; }
+    static std::string entering(const std::string& text) {
+        return "key Ctrl+Y\ntype " + text + "\nkey Enter\n";
+    }
 
     support::TestMachine pc;
 };

@@ -92,8 +92,9 @@ TEST_F(Listing, EverySortKeyMovesTheStatesAlong) {
                                           {"C:\\A\\X.BBB", 1, {0x2001, 0}, 10},
                                           {"C:\\C\\W.BBB", 0, {0x2000, 8}, 4'500'000'000}};
     const std::pair<Ordinamento, std::string> cases[] = {
-        {Ordinamento::Nessuno, "ZYXW"},    {Ordinamento::Nome, "XYWZ"},      {Ordinamento::Lunghezza, "XYWZ"},
-        {Ordinamento::DataOra, "WYXZ"},    {Ordinamento::Estensione, "ZXWY"}, {Ordinamento::Attributo, "WXZY"},
+        {Ordinamento::Nessuno, "ZYXW"},         {Ordinamento::Nome, "XYWZ"},
+        {Ordinamento::Lunghezza, "XYWZ"},       {Ordinamento::DataOra, "WYXZ"},
+        {Ordinamento::Estensione, "ZXWY"},      {Ordinamento::Attributo, "WXZY"},
         {Ordinamento::NomeDopoPercorso, "WXYZ"}};
     for (const auto& [key, order] : cases) {
         RiempiElenco(0, entries);
@@ -121,7 +122,8 @@ TEST_F(FileList, ASelectionByPatternFollowsItsFilesThroughASort) {
     EXPECT_EQ(run("key Alt+B\ntype +\n" + entering("*.TXT") + "key Shift+F6 Shift+F10\ntype -\n" +
                   entering("*.DOC") + "key Enter"),
               Tasto::Invio);
-    EXPECT_THAT(heard(), testing::ContainsRegex("mille ?seicento.*Inseriti 2.*selezionati: quattrocento.*Nessun .* disinserito"));
+    EXPECT_THAT(heard(),
+                testing::ContainsRegex(": 1600.*Inseriti 2.*selezionati: 400.*Nessun .* disinserito"));
     EXPECT_EQ(names(1), "B.TXT A.TXT C.DOC");
     EXPECT_EQ(list.stato, "ss ");
     EXPECT_EQ(list.ordinamento, Ordinamento::Lunghezza);
@@ -145,9 +147,11 @@ TEST_F(FileList, TheReversedTestSparesHiddenEntries) {
 }
 
 TEST_F(FileList, PlainMenusHaveTheirOwnPatternRule) {
-    const char* cases[][2] = {{"abc*", "s   s"}, {"*bc", "ss   "}, {"*BC*", "ss  s"}, {"A?C", "s s  "}, {"**", "sssss"}};
+    const char* cases[][2] = {
+        {"abc*", "s   s"}, {"*bc", "ss   "}, {"*BC*", "ss  s"}, {"A?C", "s s  "}, {"**", "sssss"}};
     for (const auto& [key, states] : cases) {
-        Menu menu{.titolo = "Prova", .voci = {"Abc", "Xabc", "Ab", "Zeta", "Abcd"}, .modo = ModoMenu::Selezione};
+        Menu menu{
+            .titolo = "Prova", .voci = {"Abc", "Xabc", "Ab", "Zeta", "Abcd"}, .modo = ModoMenu::Selezione};
         pc.script("type +\n" + entering(key) + "key Enter");
         ScegliVoceMenu(menu);
         EXPECT_EQ(menu.stato, states) << key;
@@ -171,7 +175,7 @@ TEST_F(FileList, FoldersAreOrderedByWhatTheyHold) {
     list.elenco = 11;
     run("key Shift+F6 Down Shift+F4 Esc");
     EXPECT_EQ(names(11), "PICCOLA GRANDE");
-    EXPECT_THAT(heard(), HasSubstr("totali: novanta"));
+    EXPECT_THAT(heard(), HasSubstr("totali: 90"));
 }
 
 TEST_F(FileList, APatternShowsOnlyItsFilesAlsoOnADiskJustInserted) {

@@ -16,8 +16,8 @@ using HandOver = Selection;
 TEST_F(Names, PathsAreSplitAgainstTheCurrentFolder) {
     files({"C:\\LAVORO\\X"});
     machine::drives::changeFolder("C:\\LAVORO");
-    const char* cases[][3] = {{"C:\\A\\B.TXT", "C:\\A", "B.TXT"}, {"\\B.TXT", "C:\\", "B.TXT"},
-                              {":\\A\\B\\", "C:\\A\\B", ""},      {"B.TXT", "C:\\LAVORO", "B.TXT"},
+    const char* cases[][3] = {{"C:\\A\\B.TXT", "C:\\A", "B.TXT"},   {"\\B.TXT", "C:\\", "B.TXT"},
+                              {":\\A\\B\\", "C:\\A\\B", ""},        {"B.TXT", "C:\\LAVORO", "B.TXT"},
                               {"C:SUB\\B", "C:\\LAVORO\\SUB", "B"}, {"A:B", "A:\\", "B"}};
     for (const auto& [path, folder, name] : cases) {
         EXPECT_EQ(DividiPercorso(path).luogo.Intero(), folder) << path;
@@ -54,10 +54,11 @@ TEST_F(Names, FixedFormsAndPatterns) {
     }
     EXPECT_EQ(ChiaveInFormatoFisso("a*x.t?t "), "A???????.T?T");
     const std::tuple<const char*, const char*, bool> matches[] = {
-        {"*.*", "README", true},    {"*", "README", true},    {"*", "README.TXT", false},
-        {"*.T*", "NOTE.T", true},   {"*.T*", "NOTE.DOC", false}, {"N?TE.TXT", "NOTE     TXT", true}};
+        {"*.*", "README", true},  {"*", "README", true},       {"*", "README.TXT", false},
+        {"*.T*", "NOTE.T", true}, {"*.T*", "NOTE.DOC", false}, {"N?TE.TXT", "NOTE     TXT", true}};
     for (const auto& [pattern, name, match] : matches)
-        EXPECT_EQ(NomeCorrispondeChiave(name, ChiaveInFormatoFisso(pattern)), match) << pattern << ' ' << name;
+        EXPECT_EQ(NomeCorrispondeChiave(name, ChiaveInFormatoFisso(pattern)), match)
+            << pattern << ' ' << name;
     EXPECT_EQ(ApplicaChiave("*.OLD", "LAVORO"), "LAVORO.OLD");
     EXPECT_EQ(ApplicaChiave("X??????? BAK", "NOTE     TXT"), "XOTE.BAK");
 }
@@ -70,7 +71,7 @@ TEST_F(Names, EachFaultOfANameIsExplained) {
         {"LETTERA.DOCX", "F", EstensioneLunga, "i tre caratteri"},
         {" ", "F", Vuoto, "Immettere il nome"},
         {"C:PIPPO", "F", Carattere, "due punti, non è ammesso"},
-        {"A*", "F", Carattere, "asterisco"},
+        {"A*", "F", Carattere, "asterìsco"},
         {"A+B", "FJ", Carattere, "non è ammesso"},
         {"A\\B", "F", Carattere, "non è ammesso"},
         {"C:\\A:B", "D", DuePunti, "fuori posto"},
@@ -121,8 +122,8 @@ TEST_F(Batch, TheCommandRunsInTheUsersFolderBetweenTheAidsLines) {
     EXPECT_THROW(ScriviBatchUscita(" DEL *.BAK ", Ausilio::Parla), support::ProgramEnded);
     EXPECT_EQ(pc.readFile("C:\\NAVRO\\DOPONAVR.BAT"),
               TestoDelleRighe({"@ ECHO OFF", "C:", "CD \\PARLA", "CALL PARLA", "C:", "CD \\LAVORO",
-                               "CALL DEL *.BAK", "PAUSE", "C:", "CD \\PARLA", "C:\\PARLA\\XPARLA 0", "C:",
-                               "CD \\LAVORO", "SET NAVROPROG=QUIRDA"}));
+                               "CALL DEL *.BAK", "PAUSE", "C:", "CD \\PARLA", "C:\\PARLA\\XPARLA 0",
+                               "C:", "CD \\LAVORO", "SET NAVROPROG=QUIRDA"}));
     EXPECT_TRUE(pc.exists("C:\\NAVRO\\RIAUDIO.TMP"));
 }
 
@@ -137,15 +138,16 @@ TEST_F(Batch, TheLinesAroundTheCommand) {
     EXPECT_EQ(middle("GIOCHI%\\X /L"), (Texts{"C:", "CD C:\\GIOCHI%%", "CALL C:\\GIOCHI%%\\X /L"}));
     EXPECT_EQ(middle("DIR", Ausilio::Picivox), (Texts{"CALL DIR", "PAUSE"}));
     listProgram("RUN.COM", "C:\\");
-    EXPECT_EQ(middle("DIR", Ausilio::Picivox),
-              (Texts{"C:", "CD \\", "CALL AUTO", "C:", "CD \\", "CALL DIR", "PAUSE", "C:", "CD \\", "CALL END"}));
+    EXPECT_EQ(middle("DIR", Ausilio::Picivox), (Texts{"C:", "CD \\", "CALL AUTO", "C:", "CD \\", "CALL DIR",
+                                                      "PAUSE", "C:", "CD \\", "CALL END"}));
     files({"C:\\NAVRO\\AUSILI.BAT", "C:\\NAVRO\\NOAUSILI.BAT"});
     EXPECT_EQ(middle("DIR", Ausilio::Picivox),
               (Texts{"CALL C:\\NAVRO\\AUSILI.BAT", "CALL DIR", "PAUSE", "CALL C:\\NAVRO\\NOAUSILI.BAT"}));
 }
 
 TEST_F(HandOver, TheSelectedFilesListSurvivesLineEndsInItsBytes) {
-    RiempiElenco(1, {{"A        TXT", 32, {0x0A0D, 0x1A00}, 0x0A0D}, {"B           "}, {"C        DOC", 1, {}, 7}});
+    RiempiElenco(
+        1, {{"A        TXT", 32, {0x0A0D, 0x1A00}, 0x0A0D}, {"B           "}, {"C        DOC", 1, {}, 7}});
     ASSERT_TRUE(ScriviFileSelezionati(ListaDeiSelezionati({"C", ":\\D"}, 1, "s s")));
     EXPECT_EQ(pc.readFile("C:\\TMP\\FILESEL.PUN"), Byte32(1) + Byte32(22));
     EXPECT_EQ(pc.readFile("C:\\TMP\\FILESEL.DAT").substr(0, 21),
