@@ -15,10 +15,6 @@ char Trasponi(char carattere, std::string_view da, std::string_view a) {
     return posto == da.npos ? carattere : a[posto];
 }
 
-bool ACapo(char carattere) {
-    return carattere == '\r' || carattere == '\n';
-}
-
 bool Corrisponde(char delTesto, char cercato, int opzioni) {
     if (delTesto == cercato) return true;
     if (!(opzioni & OpzioneRicerca::ConAccenti)) delTesto = Trasponi(delTesto, "éèÉàáìíòóùú", "eeEaaiioouu");
@@ -32,7 +28,7 @@ bool IniziaCon(std::string_view testo, std::string_view cercato, int opzioni);
 bool IniziaDopoSpazio(std::string_view testo, std::string_view resto, int opzioni) {
     const bool jolly = opzioni & OpzioneRicerca::SpazioJolly;
     const auto attraversabile = [&](char carattere) {
-        if (jolly) return !((opzioni & OpzioneRicerca::StessaRiga) && ACapo(carattere));
+        if (jolly) return !((opzioni & OpzioneRicerca::StessaRiga) && Contiene(FineRiga, carattere));
         return carattere <= ' ' || ((opzioni & OpzioneRicerca::SimboliSeparano) && !LetteraOCifra(carattere));
     };
     if (jolly && IniziaCon(testo, resto, opzioni)) return true;

@@ -29,10 +29,6 @@ struct Scansione : Lettura {
     bool vuota = true;
 };
 
-bool ACapo(char carattere) {
-    return Contiene(FineRiga, carattere);
-}
-
 bool Simbolo(char carattere) {
     return carattere != ' ' && !Lettera(carattere) && !Cifra(carattere) &&
            (carattere < 'à' || carattere > 'ù');
@@ -40,16 +36,16 @@ bool Simbolo(char carattere) {
 
 char CarattereLetto(const Scansione& s) {
     const char carattere = CarattereIn(s.intervallo.testo, s.corrente);
-    if (s.intervallo.unita == Unita::Carattere && ACapo(carattere)) return ' ';
+    if (s.intervallo.unita == Unita::Carattere && Contiene(FineRiga, carattere)) return ' ';
     if (s.modo == ModoLettura::Normale || AnnunciaMaiuscole || carattere == Marca) return carattere;
     return CarattereVisibile(s.intervallo.testo, s.corrente);
 }
 
 // Whether a line break stands there with nothing before it on its line.
 bool SuRigaVuota(std::string_view testo, int posizione) {
-    if (!ACapo(CarattereIn(testo, posizione))) return false;
+    if (!Contiene(FineRiga, CarattereIn(testo, posizione))) return false;
     if (posizione > 1 && Porzione(testo, posizione - 1, 2) == FineRiga) --posizione;
-    return posizione == 1 || ACapo(CarattereIn(testo, posizione - 1));
+    return posizione == 1 || Contiene(FineRiga, CarattereIn(testo, posizione - 1));
 }
 
 // Speaks the pending piece, up to the current character. False when a key stopped it.
@@ -62,7 +58,7 @@ bool ParlaPezzo(Scansione& s) {
 
     const char iniziale = CarattereIn(pezzo.testo, pezzo.primo);
     const bool rigaDiUnCarattere = s.opzioni && pezzo.unita == Unita::Riga && pezzo.primo == pezzo.ultimo;
-    if (rigaDiUnCarattere && ACapo(iniziale)) return true;
+    if (rigaDiUnCarattere && Contiene(FineRiga, iniziale)) return true;
     if (rigaDiUnCarattere && iniziale == SaltoPagina) {
         s.vuota = false;
         Annuncia("Cambio pagina");
