@@ -47,6 +47,10 @@ void SalvaCartellaTemp(std::string_view nome) {
     files::makeFolder(cartella);
 }
 
+bool CartellaTempAccantonata(std::string_view nome) {
+    return CartellaEsistente(CartellaAccantonata(nome, 0));
+}
+
 void RipristinaCartellaTemp(std::string_view nome) {
     int ultimo = 0;
     while (CartellaEsistente(CartellaAccantonata(nome, ultimo + 1))) ++ultimo;

@@ -17,7 +17,10 @@ constexpr int Normale = 5, SuFileDato = 30;
 }
 
 namespace CodiceComandi {
-constexpr int MenuProgrammi = 12, Ricerca = 500;
+constexpr int MenuProgrammi = 12, RipristinoTemp = 100, Ricerca = 500;
+constexpr int ServiziSelezione = 501, AscoltoSelezione = 502;
+// Its answers to ServiziSelezione.
+constexpr int Copia = 100, Sposta = 101;
 }
 
 namespace CodiceArchivi {

@@ -43,7 +43,8 @@ VoceMenu ScomponiVoceMenu(std::string_view riga, TipoElenco tipo) {
     VoceMenu voce;
     Stacca(resto, Parte::Ignorata);
     const std::string tipoProprio = Stacca(resto, Parte::Tipo);
-    voce.tipo = tipoProprio.empty() ? tipo : static_cast<TipoElenco>(ValoreIntero(tipoProprio));
+    // The programs menu keeps its commands here, and "4DOS" names no kind.
+    voce.tipo = RigaNumerica(tipoProprio) ? static_cast<TipoElenco>(ValoreIntero(tipoProprio)) : tipo;
     voce.tasto = Stacca(resto, Parte::Tasto);
     voce.guida = Stacca(resto, Parte::Guida);
     voce.dettagli = InizialeMaiuscola(Stacca(resto, Parte::Dettagli));

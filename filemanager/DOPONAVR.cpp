@@ -12,11 +12,6 @@ namespace {
 
 using Righe = std::vector<std::string>;
 
-// A "%" is a legal character of a name, but in a batch it starts a variable.
-std::string AllaLettera(std::string_view percorso) {
-    return Sostituisci(percorso, "%", "%%");
-}
-
 void VaiIn(Righe& righe, const Luogo& luogo) {
     righe.push_back(luogo.unita + ":");
     righe.push_back("CD " + AllaLettera(Porzione(luogo.cartella, 2)));
@@ -60,7 +55,7 @@ bool ProgrammaEsistente(const std::string& percorso) {
 void ChiamaComando(Righe& righe, std::string comando) {
     const std::string programma = comando.substr(0, comando.find(' '));
     if (Contiene(programma, '\\')) {
-        const auto [luogo, nome] = DividiPercorso(programma);
+        const auto [luogo, nome] = DividiPercorso(SenzaRaddoppi(programma));
         righe.push_back(luogo.unita + ":");
         righe.push_back("CD " + AllaLettera(luogo.Intero()));
         const bool relativo = !programma.starts_with('\\') && Porzione(programma, 2, 2) != Radice;
@@ -72,6 +67,14 @@ void ChiamaComando(Righe& righe, std::string comando) {
 }
 
 }  // namespace
+
+std::string AllaLettera(std::string_view percorso) {
+    return Sostituisci(percorso, "%", "%%");
+}
+
+std::string SenzaRaddoppi(std::string_view percorso) {
+    return Sostituisci(percorso, "%%", "%");
+}
 
 std::vector<std::string> RigheBatchUscita(std::string_view comando, Ausilio ausilio) {
     Righe righe{"@ ECHO OFF"};

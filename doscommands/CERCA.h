@@ -1,0 +1,18 @@
+// Finding the files that a search asks for, in a tree of folders or in the listing of a compressed archive.
+#pragma once
+
+#include <string>
+
+#include "dialogs/SUBMENU.h"
+
+struct Criterio {
+    std::string modello;  // of the name
+    std::string parola;   // that the file must contain, unless empty
+};
+
+// Adds the hits of the folder, then those of each sub-folder. Hidden files and folders are left out. After
+// Esc, or when the word cannot be looked for, it sets Interrotto and the hits found so far stay.
+void CercaFileNellaDirettrice(const std::string& cartella, const Criterio& criterio, SorgenteVoci& trovati);
+// Reads the listing made when the archive was opened. The hits are named by their path inside the archive.
+void CercaFileInArchivioCompresso(const std::string& cartella, const std::string& modello,
+                                  SorgenteVoci& trovati);
