@@ -21,7 +21,7 @@ constexpr int MenuProgrammi = 12, RipristinoTemp = 100, Ricerca = 500;
 constexpr int ServiziSelezione = 501, AscoltoSelezione = 502;
 // Its answers to ServiziSelezione.
 constexpr int Copia = 100, Sposta = 101;
-}
+}  // namespace CodiceComandi
 
 namespace CodiceArchivi {
 constexpr int Apertura = 4, Ripresa = 407;

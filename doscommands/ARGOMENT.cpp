@@ -65,7 +65,8 @@ bool AggiungiArgomentoGuidato(std::string& comando) {
     SceltaCartella cartella{.modo = ModoCartella::SceltaCartella, .luogo = LuogoCorrente()};
     const auto disco = ScegliDisco(cartella.luogo.Disco());
     if (!disco) return false;
-    if (disco->unita != cartella.luogo.Disco() || disco->allaRadice) cartella.luogo = {{disco->unita}, Radice};
+    if (disco->unita != cartella.luogo.Disco() || disco->allaRadice)
+        cartella.luogo = {{disco->unita}, Radice};
     const std::string inizio = SenzaSpaziFinali(comando) + " ";
     comando = inizio + disco->unita + ":";
 

@@ -54,7 +54,8 @@ std::string ConLunghezza(const std::string& testo, int spazio) {
     return Byte16(Lunghezza(Sinistra(testo, spazio))) + AllineaSinistra(testo, spazio);
 }
 
-void EseguiConShell(const std::string& riproduttore, const std::string& file, const std::string& percentuale) {
+void EseguiConShell(const std::string& riproduttore, const std::string& file,
+                    const std::string& percentuale) {
     ScriviStatoSintesi(Aiutante, ConLunghezza(AnnuncioAscolto(file), SpazioAnnuncio) +
                                      ConLunghezza(AiutoAscolto(file), SpazioAiuto) +
                                      ConLunghezza(percentuale, Lunghezza(percentuale)));
@@ -79,10 +80,10 @@ std::optional<CodiceTasto> Riproduci(const SorgenteVoci& lista, int n) {
 // The file to go on with; nothing to give up.
 std::optional<int> DopoInterruzione(const SorgenteVoci& lista, int n) {
     ParlaTesto("Interruziòne.");
-    const auto scelta = ScegliTra("Interruziòne ascòlto del ≡file: ≡≡" + lista.Voce(n),
-                                  {"Abbandonàre" + Parte::Tasto + "15", "Riascoltàre",
-                                   n < lista.Conta() ? "≡File successìvo" : "",
-                                   n > 1 ? "≡File precedènte" : "", "≡File a scélta"});
+    const auto scelta = ScegliTra(
+        "Interruziòne ascòlto del ≡file: ≡≡" + lista.Voce(n),
+        {"Abbandonàre" + Parte::Tasto + "15", "Riascoltàre", n < lista.Conta() ? "≡File successìvo" : "",
+         n > 1 ? "≡File precedènte" : "", "≡File a scélta"});
     switch (scelta ? static_cast<Ripresa>(*scelta) : Ripresa::Abbandonare) {
         case Ripresa::Riascoltare: return n;
         case Ripresa::Successivo: return n + 1;

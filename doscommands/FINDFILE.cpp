@@ -25,7 +25,8 @@ CodiceTasto ChiediParola(const std::string& dove, TastiLocali tasti, std::string
 }
 
 // The field checks the pattern only on Enter, but it is used after other keys too.
-CodiceTasto ChiediModello(const std::string& dove, TastiLocali tasti, bool ancheConEsc, std::string& modello) {
+CodiceTasto ChiediModello(const std::string& dove, TastiLocali tasti, bool ancheConEsc,
+                          std::string& modello) {
     Campo campo{.definizione = DefinizioneCampo(LunghezzaNomeFisso, "FJ", "≡File da cercare " + dove),
                 .storico = "CFFILE",
                 .tastiLocali = std::move(tasti)};
@@ -48,15 +49,16 @@ std::optional<Criterio> ChiediCriterio(const RichiestaRicerca& richiesta, const 
     };
     Criterio criterio{OgniFile};
     if (richiesta.tipo == Filtro::ConParola) {
-        const CodiceTasto tasto = ChiediParola(
-            dove, anche("5: Impostazione anche del nome dei ≡file, in cui deve stare la parola"),
-            criterio.parola);
+        const CodiceTasto tasto =
+            ChiediParola(dove, anche("5: Impostazione anche del nome dei ≡file, in cui deve stare la parola"),
+                         criterio.parola);
         if (tasto == Tasto::Esc || criterio.parola.empty()) return std::nullopt;
         if (tasto == TastoAnche)
             ChiediModello(dove + ", contenenti: " + criterio.parola, {}, true, criterio.modello);
     } else {
-        const CodiceTasto tasto = ChiediModello(
-            dove, anche("5: Impostazione anche di una parola, da cercare nei ≡file"), false, criterio.modello);
+        const CodiceTasto tasto =
+            ChiediModello(dove, anche("5: Impostazione anche di una parola, da cercare nei ≡file"), false,
+                          criterio.modello);
         if (tasto == Tasto::Esc) return std::nullopt;
         if (tasto == TastoAnche)
             ChiediParola(dove + ", nei ≡file di tipo: " + criterio.modello, {}, criterio.parola);
@@ -75,9 +77,10 @@ bool ConfermaUnico(const std::string& percorso, const Luogo& luogo) {
 
 std::string TitoloTrovati(const Criterio& criterio, const std::string& dove) {
     const auto& [modello, parola] = criterio;
-    const std::string quali = modello == OgniFile        ? "≡File"
-                              : modello.starts_with("*.") ? "≡File con estensione: ≡" + modello.substr(2) + "≡"
-                                                          : "≡File di tipo: ≡" + modello + "≡";
+    const std::string quali = modello == OgniFile ? "≡File"
+                              : modello.starts_with("*.")
+                                  ? "≡File con estensione: ≡" + modello.substr(2) + "≡"
+                                  : "≡File di tipo: ≡" + modello + "≡";
     return quali + (parola.empty() ? "" : ", contenenti: " + parola) + ", presenti " + dove;
 }
 

@@ -27,14 +27,16 @@ void EseguiVoce(const VoceProgramma& voce) {
 
 // The new batch file, which entry n now runs; "" when none was made.
 std::string TrasformaInBatch(VoceProgramma voce, int n) {
-    if (!Conferma("Alla voce: " + voce.testo +
-                  ", non è associàto un ≡file ≡batch, ma un comando semplice. Vuoi trasformarlo in un ≡file ≡batch"))
+    if (!Conferma(
+            "Alla voce: " + voce.testo +
+            ", non è associàto un ≡file ≡batch, ma un comando semplice. Vuoi trasformarlo in un ≡file ≡batch"))
         return {};
     const auto percorso = [](int k) { return CartellaProgrammi + "DATI\\~" + Cifre(k) + ".BAT"; };
     int libero = 0;
     while (DimensioneFile(percorso(libero)) > 0) ++libero;
     const std::string batch = percorso(libero);
-    if (!ScriviInteroFile(batch, TestoDelleRighe({"@ ECHO OFF", voce.comando}), FileDiLavoro::Cura::SuDisco)) {
+    if (!ScriviInteroFile(batch, TestoDelleRighe({"@ ECHO OFF", voce.comando}),
+                          FileDiLavoro::Cura::SuDisco)) {
         AnnunciaFileNonScritto(batch);
         return {};
     }

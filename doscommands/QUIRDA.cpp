@@ -57,9 +57,9 @@ void AvvioComandiDos() {
 
 std::string CorreggiPronuncia(std::string_view parola) {
     constexpr std::pair<std::string_view, std::string_view> pronunce[] = {
-        {"backup", "beck ap"},       {"batch", "bèch"},         {"directories", "direttrici"},
+        {"backup", "beck ap"},       {"batch", "bèch"},        {"directories", "direttrici"},
         {"directory", "direttrice"}, {"database", "databèis"}, {"jolly", "giòlly"},
-        {"mouse", "màus"},           {"sound", "sàund"},        {"blaster", "blàstar"}};
+        {"mouse", "màus"},           {"sound", "sàund"},       {"blaster", "blàstar"}};
     for (const auto& [scritta, detta] : pronunce)
         if (parola == scritta) return std::string(detta);
     return {};

@@ -24,12 +24,13 @@ std::int64_t ByteDellaLista(const SorgenteVoci& lista) {
 Servizio ScegliServizio(const SorgenteVoci& lista) {
     const std::string quanti = TestoNumero(lista.Conta());
     ParlaTesto("Selezionàti" + quanti + " ≡file.");
-    Menu menu{.titolo = "operaziòne su" + quanti + " ≡file selezionàti.",
-              .voci = {"Copiàre", "Spostàre", "", "Cancellàre", "",
-                       "Ascoltàre" + Parte::Dettagli + "Ascòlto di ≡file sonòri, mediànte una ≡sound ≡blaster",
-                       "Elencàre" + Parte::Dettagli +
-                           "Lettura dei nomi dei ≡file selezionàti, e successivo ritorno a questo menù"},
-              .tastiLocali = {{"5: ≡Byte totàli selezionàti"}}};
+    Menu menu{
+        .titolo = "operaziòne su" + quanti + " ≡file selezionàti.",
+        .voci = {"Copiàre", "Spostàre", "", "Cancellàre", "",
+                 "Ascoltàre" + Parte::Dettagli + "Ascòlto di ≡file sonòri, mediànte una ≡sound ≡blaster",
+                 "Elencàre" + Parte::Dettagli +
+                     "Lettura dei nomi dei ≡file selezionàti, e successivo ritorno a questo menù"},
+        .tastiLocali = {{"5: ≡Byte totàli selezionàti"}}};
     for (;;) {
         const CodiceTasto tasto = ScegliVoceMenu(menu);
         if (tasto == Tasto::Esc) return Servizio::DaScegliere;
@@ -42,9 +43,14 @@ Servizio ScegliServizio(const SorgenteVoci& lista) {
 void CancellaLista(const SorgenteVoci& lista) {
     SegnaleErrore();
     if (!Conferma("Conférmi di volér cancellàre" + TestoNumero(lista.Conta()) + " ≡file")) return;
-    for (int n = 1; n <= lista.Conta(); ++n)
-        if (!CancellaFile(lista.Voce(n)) && Interrotto)
+    bool qualcuno = false;
+    for (int n = 1; n <= lista.Conta(); ++n) {
+        const Cancellazione esito = TentaCancellazione(lista.Voce(n));
+        if (esito == Cancellazione::Rinuncia)
             return Annuncia("Cancellazione ≡file interrotta", Annuncio::Errore);
+        qualcuno = qualcuno || esito == Cancellazione::Fatta;
+    }
+    if (!qualcuno) return;
     ParlaTesto("≡File cancellàti.");
     SegnaleErrore();
 }

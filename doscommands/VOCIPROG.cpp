@@ -60,7 +60,8 @@ bool ChiediParti(VoceProgramma& voce) {
 }  // namespace
 
 std::string VoceProgramma::Riga() const {
-    return testo + Parte::Dettagli + descrizione + Parte::Tipo + comando + DueCifre(static_cast<int>(ausilio));
+    return testo + Parte::Dettagli + descrizione + Parte::Tipo + comando +
+           DueCifre(static_cast<int>(ausilio));
 }
 
 VoceProgramma ScomponiVoceProgramma(std::string_view riga) {
@@ -90,8 +91,8 @@ FileProgrammi LeggiProgrammi() {
 }
 
 bool ScriviProgrammi(const FileProgrammi& file) {
-    const bool scritto = ScriviInteroFile(PercorsoProgrammi(), file.intestazione + TestoDelleRighe(file.righe),
-                                          FileDiLavoro::Cura::SuDisco);
+    const bool scritto = ScriviInteroFile(
+        PercorsoProgrammi(), file.intestazione + TestoDelleRighe(file.righe), FileDiLavoro::Cura::SuDisco);
     if (!scritto) AnnunciaFileNonScritto(PercorsoProgrammi());
     return scritto;
 }

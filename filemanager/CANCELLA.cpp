@@ -98,18 +98,25 @@ DosError RimuoviAncheSeCorrente(const std::string& percorso) {
 
 }  // namespace
 
-bool CancellaFile(std::string_view nome) {
+Cancellazione TentaCancellazione(std::string_view nome) {
     auto errore = ConRimedio(nome, [&] { return files::remove(nome); });
     if (errore == DosError::accessDenied && FileProtetto(nome)) {
         SegnaleErrore();
         if (!Conferma("Il ≡file: ≡≡" + std::string(nome) + "≡, è protetto. Cancellàrlo ugualménte?"))
-            return false;
+            return Cancellazione::Rifiutata;
         errore = ConRimedio(nome, [&] { return CancellaAncheSeProtetto(nome); });
     }
-    if (!errore) return false;
-    if (errore == DosError::accessDenied) return Fallita();
+    if (!errore) return Cancellazione::Rinuncia;
+    if (errore == DosError::accessDenied) {
+        AnnunciaOperazioneImpossibile();
+        return Cancellazione::Rifiutata;
+    }
     if (errore != DosError::none && !NonTrovato(*errore)) ErroreInatteso("cancellafile");
-    return true;
+    return Cancellazione::Fatta;
+}
+
+bool CancellaFile(std::string_view nome) {
+    return TentaCancellazione(nome) == Cancellazione::Fatta;
 }
 
 bool CancellaContenuto(std::string_view cartella) {

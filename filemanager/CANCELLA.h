@@ -10,6 +10,9 @@
 // A file that is already gone counts as deleted. A protected one goes only if the user agrees: when it
 // stays, the result is false but Interrotto is not set, and the caller goes on with its next file.
 bool CancellaFile(std::string_view nome);
+// The same, for a caller that goes on after a file that stays, and stops only when the user gives up.
+enum class Cancellazione { Fatta, Rifiutata, Rinuncia };
+Cancellazione TentaCancellazione(std::string_view nome);
 // Everything below the folder, protected files too; the folder itself stays. Esc interrupts.
 bool CancellaContenuto(std::string_view cartella);
 // The folder and every file in it. It must hold no sub-folder.
