@@ -12,6 +12,18 @@ namespace CodiceMenu {
 constexpr int NuovaSessione = 1000, CercaProgramma = 10000;
 }
 
+namespace CodiceAgenda {
+constexpr int Appuntamenti = 101, Scadenze = 102, NuoviMessaggi = 1401;
+}
+
+namespace CodiceRubrica {
+constexpr int Ricerca = 201;
+}
+
+namespace CodiceTerminale {
+constexpr int RicezioneFax = 400, Ricezione = 500, Collegamento = 600;
+}
+
 namespace CodiceGestioneFile {
 constexpr int Normale = 5, SuFileDato = 30;
 }
@@ -33,7 +45,7 @@ constexpr int Menu = 6, Espressione = 601;
 
 namespace CodiceLettore {
 constexpr int Apertura = 3, InserisciBlocco = 304, Chiusura = 324, LetturaFile = 327, Memo = 400,
-              Ripresa = 3000;
+              Ripresa = 3000, ModificaSospesa = 307;
 // Its answers: to the program that chained to it, to the main menu, and when it has not done what was asked.
 constexpr int Ritorno = 100, RitornoAlMenu = 300, NonEseguito = -1;
 }  // namespace CodiceLettore

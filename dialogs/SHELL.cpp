@@ -43,28 +43,15 @@ void CediLaMacchina() {
     ChiudiPortaSintetizzatore();
 }
 
-[[noreturn]] void Termina(int codice) {
-    CediLaMacchina();
-    machine::process::exit(codice);
-}
-
-// Returns only when the program cannot be started, and has then said so.
-void PassaA(std::string_view nome) {
-    CediLaMacchina();
-    machine::process::replace(FileEseguibile(nome));
-    InizializzaSintesi();
-    AnnunciaGuasto("Il programma: " + std::string(nome) + ", non è disponìbile.");
-}
-
 // No program may act on what an earlier one handed over. A waiting parent sees that it got no answer; without
 // one the main menu starts afresh.
 [[noreturn]] void RinunciaAlPassaggio(bool genitoreInAttesa) {
     AnnunciaStatoNonSalvato();
     if (!genitoreInAttesa) {
         machine::files::remove(PercorsoVariabili());
-        if (!machine::files::info(PercorsoVariabili())) PassaA(MenuPrincipale);
+        if (!machine::files::info(PercorsoVariabili())) PassaAlProgramma(MenuPrincipale);
     }
-    Termina(1);
+    TerminaProgramma(1);
 }
 
 std::string ProgrammaDopoBatch(const std::string& batch) {
@@ -113,6 +100,18 @@ bool ProgrammaPresente(std::string_view nome) {
     return machine::process::canStart(FileEseguibile(nome));
 }
 
+void TerminaProgramma(int codice) {
+    CediLaMacchina();
+    machine::process::exit(codice);
+}
+
+void PassaAlProgramma(std::string_view nome) {
+    CediLaMacchina();
+    machine::process::replace(FileEseguibile(nome));
+    InizializzaSintesi();
+    AnnunciaGuasto("Il programma: " + std::string(nome) + ", non è disponìbile.");
+}
+
 void ChiamaProgramma(std::string_view nome, std::string_view chiamante) {
     CatenaProgrammi = std::string(chiamante.empty() ? ProgrammaCorrente : chiamante) + "," + CatenaProgrammi;
     EseguiProgramma(nome);
@@ -121,9 +120,9 @@ void ChiamaProgramma(std::string_view nome, std::string_view chiamante) {
 void EseguiProgramma(std::string_view nome) {
     ChiudiTuttiFile();
     if (!SalvaVariabili()) RinunciaAlPassaggio(nome == GenitoreInAttesa || InProgrammaFiglio());
-    if (nome == GenitoreInAttesa) Termina(0);
-    PassaA(nome);
-    if (nome == MenuPrincipale && !InProgrammaFiglio()) Termina(1);
+    if (nome == GenitoreInAttesa) TerminaProgramma(0);
+    PassaAlProgramma(nome);
+    if (nome == MenuPrincipale && !InProgrammaFiglio()) TerminaProgramma(1);
     TornaAlProgramma();
 }
 
@@ -137,7 +136,7 @@ void TornaAlProgramma(std::string_view nome) {
 }
 
 void AvviaDopoNavro() {
-    if (!InProgrammaFiglio()) Termina(0);
+    if (!InProgrammaFiglio()) TerminaProgramma(0);
     // The start-up command would see the batch only after the waiting parent has ended.
     const std::string batch = CartellaProgrammi + "DOPONAVR.BAT";
     const std::string programma = ProgrammaDopoBatch(batch);
@@ -147,7 +146,7 @@ void AvviaDopoNavro() {
     EseguiComandoScambio(batch);
     machine::process::setVariable("NAVROPROG", daRiavviare);
     machine::files::remove(batch);
-    PassaA(programma);
+    PassaAlProgramma(programma);
     TornaAlProgramma();
 }
 

@@ -18,6 +18,10 @@ bool ProgrammaPresente(std::string_view nome);
 [[noreturn]] void TornaAlProgramma(std::string_view nome = {});
 [[noreturn]] void AvviaDopoNavro();
 
+// These two hand nothing over. The second returns only when the program cannot be started, and has said so.
+[[noreturn]] void TerminaProgramma(int codice = 0);
+void PassaAlProgramma(std::string_view nome);
+
 std::string ProgrammaChiamante();
 // Whether a parent is waiting for this program, or for one that chained to it.
 bool InProgrammaFiglio();

@@ -104,7 +104,7 @@ void AvviaProgramma(std::string_view nome) {
     GestisciFinestraEco(OperazioneEco::Azzera);
     InizializzaSintesi();
     AzzeraTabellaTesti();
-    if (!configurato) ErroreInatteso("Impossibile scrivere " + CartellaProgrammi + "DATI\\CONFIG.DAT");
+    if (!configurato) ErroreInatteso("Impossibile scrivere " + FileConfigurazione());
 }
 
 bool CaricaConfigurazione() {

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int RigheObbligatorie = 10, RigaAvviso = 9;
 
-std::string FileConfigurazione() {
-    return CartellaProgrammi + "DATI\\CONFIG.DAT";
-}
-
 bool Numerica(std::string_view riga) {
     return riga.find_first_of("0123456789") != riga.npos &&
            riga.find_first_not_of(" +-.0123456789") == riga.npos;
@@ -27,6 +23,10 @@ std::string Riga(T valore) {
 }
 
 }  // namespace
+
+std::string FileConfigurazione() {
+    return CartellaProgrammi + "DATI\\CONFIG.DAT";
+}
 
 bool LeggiConfigurazione() {
     const std::vector<std::string> righe = RigheDelFile(FileConfigurazione());
@@ -54,9 +54,13 @@ bool LeggiConfigurazione() {
     return true;
 }
 
-void ConfigurazionePredefinita() {
+Sintetizzatore SintetizzatorePredefinito() {
     const bool driverNuovo = DimensioneFile(CartellaProgrammi + "DRIVERS.TTS\\TTS2.EXE") > 0;
-    TipoSintetizzatore = driverNuovo ? Sintetizzatore::ResidenteNuovo : Sintetizzatore::ResidenteVecchio;
+    return driverNuovo ? Sintetizzatore::ResidenteNuovo : Sintetizzatore::ResidenteVecchio;
+}
+
+void ConfigurazionePredefinita() {
+    TipoSintetizzatore = SintetizzatorePredefinito();
     LivelloParlato = Parlato::Totale;
     VelocitaVoce = 10;
     VolumeVoce = 10;

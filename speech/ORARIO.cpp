@@ -15,11 +15,7 @@ constexpr int GiriAvviso = 5;
 // True when a key stopped it; that key is still for the dialog.
 bool SuonaGiriAvviso() {
     for (int giro = 0; giro < GiriAvviso; ++giro) {
-        for (int squillo = 0; squillo < 3; ++squillo) {
-            machine::speaker::beep();
-            SegnaleConferma();
-        }
-        machine::speaker::beep();
+        SuonaSveglia();
         ParlaOra(true);
         if (const auto tasto = LeggiTasto()) {
             AnteponiTasto(*tasto);
@@ -76,6 +72,15 @@ void ParlaOra(bool conservaTasti) {
     const machine::DateTime ora = machine::clock::now();
     MostraMessaggio("Ore: " + (ora.hour == 1 ? "una" : Cifre(ora.hour)) + ", e " + Cifre(ora.minute) + ".",
                     Voce::Messaggi);
+}
+
+void SuonaSveglia() {
+    const ValoreTemporaneo sonoro(EffettiSonori, true);
+    for (int squillo = 0; squillo < 3; ++squillo) {
+        machine::speaker::beep();
+        SegnaleConferma();
+    }
+    machine::speaker::beep();
 }
 
 void CalcolaSegnaleOrario() {

@@ -12,6 +12,8 @@ void Pausa(double secondi);
 
 // With `conservaTasti` a key pressed meanwhile still reaches the program, once.
 void ParlaOra(bool conservaTasti);
+// One ring, heard even with the sound effects off.
+void SuonaSveglia();
 void CalcolaSegnaleOrario();
 // Rings the alarm and gives the time signal when they are due.
 void ControllaOrologio();
