@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "launcher/text.h"
 #include "platform/clock.h"
@@ -73,6 +74,7 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
         case Call::waitIdle: return {waitForEvent(request.seconds, Attention::idle)};
         case Call::mark: return {.number = events_.mark()};
         case Call::rewind: events_.rewind(static_cast<machine::keyboard::Mark>(request.number)); break;
+        case Call::takeBreak: return {takeBreak()};
 
         case Call::sleep:
             teletype_.flush();
@@ -104,6 +106,7 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
         case Call::programStarted:
             teletype_.flush();
             lastWords_.clear();
+            breakKeyTold_ = false;
             transcript_.add("run", toUtf8(text));
             break;
         case Call::programEnded:
@@ -123,6 +126,20 @@ Reply Computer::lookAtKeyboard(bool remove) {
     if (events_.empty()) user_.pass(0, Attention::withDeadline, events_);
     const auto event = remove ? events_.read() : events_.peek();
     return {.yes = event.has_value(), .event = event.value_or(machine::InputEvent{})};
+}
+
+// A host program reads no keys, so whoever presses one would get no answer at all.
+bool Computer::takeBreak() {
+    user_.pass(0, Attention::breakKeyOnly, events_);
+    if (events_.takeBreak()) {
+        sound_.stop();
+        say("Programma interrotto.", consoleVoice_);
+        return true;
+    }
+    // Not under a script, where the outcome would depend on the speed of the host.
+    if (!shared().clock.isVirtual && events_.holdsPress() && !std::exchange(breakKeyTold_, true))
+        say("Programma in corso. Per interromperlo premere Control C.", consoleVoice_);
+    return false;
 }
 
 bool Computer::waitForEvent(double seconds, Attention attention) {

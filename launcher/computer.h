@@ -36,6 +36,7 @@ private:
 
     machine::link::Reply dispatch(const machine::link::Request& request, std::string_view text);
     machine::link::Reply lookAtKeyboard(bool remove);
+    bool takeBreak();
     bool waitForEvent(double seconds, Attention attention);
     bool waitUntil(const Condition& met, double seconds, Attention attention);
     bool awaitSilence(const Condition& interrupted);
@@ -56,6 +57,7 @@ private:
     VoiceSettings consoleVoice_;
     std::uint8_t oldStatus_ = machine::oldDriver::notStarted;
     std::string lastWords_;
+    bool breakKeyTold_ = false;
 };
 
 }  // namespace launcher

@@ -23,6 +23,10 @@ bool sameKey(const InputEvent& one, const InputEvent& other) {
 
 }  // namespace
 
+bool isBreak(const InputEvent& event) {
+    return event.kind == Kind::key && event.character == 3;
+}
+
 void EventQueue::arrive(InputEvent event) {
     machine::SharedState& state = machine::shared();
     if (state.lastMouseRow > 0 && event.row > state.lastMouseRow) event.row = state.lastMouseRow;
@@ -44,6 +48,13 @@ bool EventQueue::holdsEsc() const {
 void EventQueue::removeEsc() {
     const auto esc = std::ranges::find_if(waiting_, isEsc);
     if (esc != waiting_.end()) waiting_.erase(esc);
+}
+
+bool EventQueue::takeBreak() {
+    const auto found = std::ranges::find_if(waiting_, isBreak);
+    if (found == waiting_.end()) return false;
+    waiting_.erase(waiting_.begin(), std::next(found));
+    return true;
 }
 
 std::optional<InputEvent> EventQueue::peek() const {

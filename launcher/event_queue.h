@@ -8,6 +8,9 @@
 
 namespace launcher {
 
+// Ctrl+C.
+bool isBreak(const machine::InputEvent& event);
+
 class EventQueue {
 public:
     void arrive(machine::InputEvent event);
@@ -17,6 +20,8 @@ public:
     bool holdsPress() const;
     bool holdsEsc() const;
     void removeEsc();
+    // True when Ctrl+C waits. It is dropped, and so are the keys pressed in vain before it.
+    bool takeBreak();
 
     std::optional<machine::InputEvent> peek() const;
     std::optional<machine::InputEvent> read();

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "launcher/output_file.h"
 #include "launcher/text.h"
 
 namespace launcher {
@@ -72,10 +73,7 @@ HomeLock::HomeLock(const std::string& home) {
     fs::create_directories(home, ignored);
     descriptor_ = open((home + "/navro.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor_ < 0) throw std::runtime_error("Impossibile scrivere nella cartella " + home + ".");
-    // This kind of lock is not inherited, so it goes the moment the launcher does.
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    if (fcntl(descriptor_, F_SETLK, &whole) != 0 && (errno == EAGAIN || errno == EACCES)) {
+    if (!lockFile(descriptor_)) {
         close(descriptor_);
         throw std::runtime_error("NAVRO è già in esecuzione sulla cartella " + home + ".");
     }

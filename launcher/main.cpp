@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "launcher/failure.h"
 #include "launcher/home.h"
@@ -21,6 +22,8 @@ namespace launcher {
 namespace {
 
 using machine::shared;
+
+constexpr char noSoundDevice[] = "Nessun dispositivo audio: NAVRO prosegue senza voce.";
 
 void print(const char* message) {
     std::fprintf(stderr, "%s\n", controlsAsBlanks(message).c_str());
@@ -46,10 +49,13 @@ public:
         for (const auto& [drive, option] : options.drives) shared().drives.insert(drive, option.disk);
         for (const auto& [port, path] : options.ports) shared().ports.connect(port, path);
         if (scripted()) loadScript();
-        // The transcript and the recording may be wanted inside a home that is not there yet.
-        std::error_code toldByTheLock;
-        std::filesystem::create_directories(options.home, toldByTheLock);
-        sound_ = openSound();
+        // First the home, since the transcript and the recording may be wanted inside it.
+        attempt([&] { lock_.emplace(options.home); });
+        if (!options.transcript.empty())
+            attempt([&] { transcript_ = Transcript::toFile(options.transcript); });
+        signals_.emplace();
+        attempt([&] { sound_ = openSound(); });
+        if (!sound_) sound_ = silentSound(machine::clock::elapsed);
     }
 
     int run() {
@@ -68,12 +74,22 @@ public:
             sound_->say(controlsAsBlanks(failure.what()), {});
             result = status::failure;
         }
+        lock_.reset();
         letSpeechFinish();
         return result;
     }
 
 private:
     bool scripted() const { return !options_.script.empty(); }
+
+    // The first failure is kept until there is a voice to tell it with.
+    void attempt(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::runtime_error&) {
+            if (!firstFailure_) firstFailure_ = std::current_exception();
+        }
+    }
 
     void setClock() {
         const machine::DateTime hostTime = machine::clock::now();
@@ -95,18 +111,19 @@ private:
         if (audio != "auto" && !audio.empty()) return recordedSound(audio, machine::clock::elapsed);
         std::unique_ptr<Sound> played = playedSound();
         if (!played) {
-            print("Nessun dispositivo audio: NAVRO prosegue senza voce.");
+            // What is printed on the terminal now would be covered at once by the machine's screen.
+            if (scripted() || !isatty(STDERR_FILENO)) print(noSoundDevice);
+            notice_ = noSoundDevice;
             return silentSound(machine::clock::elapsed);
         }
         script_.onTimePassing(
-            [this](double seconds) { signals_.sleep(std::min(seconds, sound_->remaining())); });
+            [this](double seconds) { signals_->sleep(std::min(seconds, sound_->remaining())); });
         onSoundCard_ = true;
         return played;
     }
 
     void runMachine() {
-        if (!options_.transcript.empty()) transcript_ = Transcript::toFile(options_.transcript);
-        const HomeLock lock(options_.home);
+        if (firstFailure_) std::rethrow_exception(firstFailure_);
         checkDrives();
         const Installation installation = Installation::own();
         addShippedFiles(installation.shippedFiles, options_.home + "/C");
@@ -127,13 +144,14 @@ private:
     void runWithScript() {
         Computer computer(script_, *sound_, transcript_);
         const Supervisor supervisor(memory_, options_.menuArguments, nullptr);
-        serve(supervisor.socket(), computer, [&] { awaitCall(supervisor.socket(), signals_); });
+        serve(supervisor.socket(), computer, [&] { awaitCall(supervisor.socket(), *signals_); });
     }
 
     void runAtTerminal() {
         Terminal terminal;
         const Supervisor supervisor(memory_, options_.menuArguments, Terminal::emergencyRestore);
-        TerminalUser user(terminal, signals_, transcript_, supervisor.socket());
+        TerminalUser user(terminal, *signals_, transcript_, supervisor.socket());
+        user.showUntilKey(notice_);
         Computer computer(user, *sound_, transcript_);
         serve(supervisor.socket(), computer, [&] { user.awaitCall(computer.events()); });
     }
@@ -144,12 +162,17 @@ private:
         for (double waited = 0, left; waited < limit && (left = sound_->remaining()) > 0; waited += left) {
             left = std::clamp(left, shortestSleep, limit);
             if (scripted()) shared().clock.virtualMicroseconds += static_cast<std::int64_t>(left * 1e6) + 1;
-            if (!scripted() || onSoundCard_) signals_.sleep(left);
+            if (!scripted() || onSoundCard_) signals_->sleep(left);
         }
     }
 
     const Options& options_;
-    Signals signals_;
+    // Not before the script and the transcript are open: a pipe may keep us waiting, and Ctrl+C must end
+    // that.
+    std::optional<Signals> signals_;
+    std::optional<HomeLock> lock_;
+    std::exception_ptr firstFailure_;
+    std::string notice_;
     int memory_ = makeSharedState();
     Transcript transcript_;
     Script script_{transcript_};

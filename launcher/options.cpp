@@ -24,6 +24,11 @@ const char* const helpText =
   --help             mostra questo aiuto
   --version          mostra la versione
 Il file navro.conf della cartella di NAVRO può contenere le stesse opzioni, una per riga.
+Ctrl+K compone i tasti che il terminale non invia. Va seguito dai modificatori, s (Shift), c (Ctrl),
+a (Alt), e poi da un tasto: 1-9, 0, u, d valgono F1-F12; l, n, m valgono Scroll Lock, Num Lock, Caps Lock;
+w è il tasto Windows, p Stamp; il punto è il modificatore da solo; dopo lo spazio un carattere vale per sé.
+Per esempio Ctrl+K c 5 è Ctrl+F5, e Ctrl+K s Esc è Shift+Esc.
+Ctrl+C interrompe un programma esterno che non termina.
 Codici di uscita: 0 uscita normale, 1 errore, 2 uso errato, 3 script finito in attesa di un tasto.
 )";
 

@@ -13,6 +13,7 @@ namespace {
 using machine::InputEvent;
 
 constexpr double longestWait = 1e9;
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::int64_t& virtualTime() {
     return machine::shared().clock.virtualMicroseconds;
@@ -42,11 +43,17 @@ std::vector<std::string> words(std::string_view text) {
     return {pieces.begin(), pieces.end()};
 }
 
+bool notices(Attention attention, const std::string& key) {
+    if (attention == Attention::breakKeyOnly) return isBreak(KeyPresser().press(key)->front());
+    return attention != Attention::none;
+}
+
 }  // namespace
 
 void Script::add(std::string_view lines) {
     std::deque<Step> steps = steps_;
     int number = 0;
+    if (lines.starts_with(byteOrderMark)) lines.remove_prefix(byteOrderMark.size());
     for (std::string_view line : split(lines, '\n')) {
         ++number;
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -68,7 +75,7 @@ void Script::add(std::string_view lines) {
 
 bool Script::parse(std::string_view line, std::deque<Step>& steps) const {
     using enum Step::Kind;
-    const auto [verb, rest] = cut(line, ' ');
+    const auto [verb, rest] = cut(line, line.find('\t') < line.find(' ') ? '\t' : ' ');
     const std::string_view argument = trimmed(rest);
 
     if (verb == "key" || verb == "now" || verb == "type") {
@@ -119,7 +126,7 @@ void Script::pass(double seconds, Attention attention, EventQueue& events) {
         if (idle) throw ScriptRanOut("Lo script è finito mentre il programma attende un tasto.");
     } else if (const Step& step = steps_.front(); step.kind == wait) {
         return advance(std::min(length, stepBegan_ + step.microseconds - virtualTime()));
-    } else if (idle || (step.kind == now && attention != Attention::none)) {
+    } else if (idle || (step.kind == now && notices(attention, step.text))) {
         if (step.kind == until) {
             throw std::runtime_error("Il programma attende un tasto senza aver detto \"" + step.text +
                                      "\" (" + step.origin + ").");

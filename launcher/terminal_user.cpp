@@ -11,8 +11,20 @@
 #include "platform/clock.h"
 
 namespace launcher {
+namespace {
 
 using machine::clock::elapsed;
+
+void coverLastRow(machine::Screen& screen, std::string text) {
+    constexpr std::uint8_t blackOnGrey = 0x70;
+    text.resize(machine::Screen::maxColumns, ' ');
+    for (int column = 1; const char character : text)
+        screen.put(screen.rows, column++, {character, blackOnGrey});
+    screen.cursor.row = screen.rows;
+    screen.cursor.column = 1;
+}
+
+}  // namespace
 
 void TerminalUser::pass(double seconds, Attention attention, EventQueue& events) {
     const bool waiting = seconds > 0 || attention == Attention::idle;
@@ -52,6 +64,7 @@ void TerminalUser::takeEvents(EventQueue& events) {
     for (const machine::InputEvent& event : terminal_.readEvents()) {
         if (event.kind == Kind::key) transcript_.add("key", keyName(event));
         if (event.kind == Kind::mouseDown) transcript_.addClick(event.row, event.column);
+        if (event.kind != Kind::shiftChange) notice_.clear();
         events.arrive(event);
     }
     if (terminal_.inputEnded())
@@ -60,9 +73,10 @@ void TerminalUser::takeEvents(EventQueue& events) {
 
 void TerminalUser::show() {
     lastShown_ = elapsed();
-    const machine::Screen& screen = machine::video::screen();
+    // A copy is drawn: a program at work may be changing the original.
+    machine::Screen screen = machine::video::screen();
+    if (!notice_.empty()) coverLastRow(screen, notice_);
     if (shown_ == screen) return;
-    // The copy is what is drawn: a program at work may be changing the original.
     shown_ = screen;
     terminal_.draw(*shown_);
 }

@@ -17,6 +17,8 @@ public:
     void pass(double seconds, Attention attention, EventQueue& events) override;
     // While a program works, takes the keys and now and then shows the screen. Returns when a call waits.
     void awaitCall(EventQueue& events);
+    // The line covers the screen's last row, and has the cursor so that a Braille display shows it.
+    void showUntilKey(std::string notice) { notice_ = std::move(notice); }
 
 private:
     bool watch(double seconds, EventQueue& events);
@@ -27,6 +29,7 @@ private:
     Signals& signals_;
     const Transcript& transcript_;
     int socket_;
+    std::string notice_;
     std::optional<machine::Screen> shown_;
     double lastShown_ = 0;
 };

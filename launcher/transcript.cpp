@@ -4,13 +4,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "launcher/output_file.h"
 #include "launcher/text.h"
 #include "platform/codepage.h"
 
 namespace launcher {
 
 Transcript Transcript::toFile(const std::string& path) {
-    std::FILE* opened = path == "-" ? stdout : std::fopen(path.c_str(), "we");
+    std::FILE* opened = path == "-" ? stdout : fdopen(openOutputFile(path), "w");
     if (!opened) throw std::runtime_error("Impossibile scrivere la trascrizione " + path + ".");
     const std::shared_ptr<std::FILE> file(opened, path == "-" ? std::fflush : std::fclose);
     // Line by line: the transcript is wanted most when the launcher does not get to its end.

@@ -8,7 +8,7 @@
 namespace launcher {
 
 // How the program attends to the keyboard while it waits.
-enum class Attention { none, withDeadline, idle };
+enum class Attention { none, breakKeyOnly, withDeadline, idle };
 
 class User {
 public:

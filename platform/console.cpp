@@ -32,7 +32,10 @@ bool writeToScreen(std::string_view text) {
 
 bool write(std::string_view text) {
     const int output = link::program().output;
-    return output >= 0 ? writeAll(output, text) : writeToScreen(text);
+    if (output < 0) return writeToScreen(text);
+    const link::OutputGrowth growth(link::program());
+    const bool written = writeAll(output, text);
+    return growth.fit() && written;
 }
 
 bool writeLine(std::string_view text) {

@@ -77,6 +77,7 @@ public:
 
     // For handing the file to another process as its input or output.
     int hostDescriptor() const;
+    char drive() const;  // 0 for NUL
 
 private:
     struct State;

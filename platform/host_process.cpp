@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 
@@ -90,6 +92,8 @@ void becomeHostProgram(const Executable& executable, const link::Program& progra
     for (const std::string& entry : process::environment()) {
         if (!entry.starts_with("PATH=")) environment.add(codepage::toUtf8(entry));
     }
+    // In a group of its own, it can be stopped together with whatever it starts.
+    setpgid(0, 0);
     if (chdir(currentHostFolder().c_str()) != 0) return;
     if (program.input >= 0) dup2(program.input, STDIN_FILENO);
     dup2(program.output >= 0 ? program.output : consoleOutput, STDOUT_FILENO);
@@ -148,19 +152,29 @@ int waitForEnd(pid_t child) {
 // The end of the output cannot be waited for: something that the child left running may hold the pipe.
 int relayUntilEnd(pid_t child, int output) {
     constexpr int patienceMilliseconds = 100;
+    // Keys typed ahead of a brief command are not meant for it.
+    const auto stoppableFrom = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     OutputRelay relay;
     char bytes[65536];  // all that a pipe holds
-    int status = 0;
+    int status = 0, patience = patienceMilliseconds;
     for (bool ended = false; !ended;) {
         ended = waitpid(child, &status, WNOHANG) == child;
-        pollfd readable{output, POLLIN, 0};
-        if (poll(&readable, 1, ended ? 0 : patienceMilliseconds) <= 0) continue;
-        const ssize_t size = read(output, bytes, sizeof bytes);
-        if (size > 0) {
-            relay.add({bytes, static_cast<std::size_t>(size)});
-        } else if (!ended) {
+        if (!ended && std::chrono::steady_clock::now() > stoppableFrom &&
+            link::call({link::Call::takeBreak}).yes) {
+            kill(-child, SIGKILL);
+            kill(child, SIGKILL);
             status = waitForEnd(child);
-            ended = true;
+            break;
+        }
+        pollfd readable{output, POLLIN, 0};
+        if (poll(&readable, 1, ended ? 0 : patience) <= 0) {
+            patience = std::min(patience + 1, patienceMilliseconds);
+        } else if (const ssize_t size = read(output, bytes, sizeof bytes); size > 0) {
+            relay.add({bytes, static_cast<std::size_t>(size)});
+        } else {
+            // With its output closed the child is most likely about to end.
+            output = -1;
+            patience = 0;
         }
     }
     relay.finish();
@@ -197,7 +211,7 @@ DosError become(const Executable& executable, const link::Program& program, link
         if (descriptor >= 0) fcntl(descriptor, F_SETFD, 0);
         descriptors += std::to_string(descriptor) + ' ';
     }
-    environment.add(connectionVariable + ('=' + descriptors));
+    environment.add(connectionVariable + ('=' + descriptors) + std::to_string(program.outputDrive));
     passOn(environment, {"TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"});
     execve(executable.path.c_str(), arguments.pointers(), environment.pointers());
     return DosError::badFormat;

@@ -8,7 +8,7 @@
 
 namespace machine::host {
 
-// Tells one of our programs its descriptors: socket, memory, input and output.
+// Tells one of our programs its descriptors: socket, memory, input and output; then the output's drive.
 constexpr const char* connectionVariable = "NAVRO_CONNECTION";
 
 struct Executable {

@@ -14,8 +14,27 @@ bool quiet() {
     return std::atomic_ref(shared().keyboard.quiet).load();
 }
 
+// The virtual clock stands still while a program only looks, so a script would never get to its next key. Far
+// more looks in a row than any long operation takes are a wait in all but name.
+constexpr int looksThatMakeAWait = 5'000'000;
+int looksInVain = 0;
+
+bool waitInPlaceOfLooking() {
+    if (looksInVain < looksThatMakeAWait) {
+        ++looksInVain;
+        return false;
+    }
+    return shared().clock.isVirtual && link::call({.call = Call::waitIdle, .seconds = 1}).yes;
+}
+
+bool wait(Call call, double seconds) {
+    looksInVain = 0;
+    return link::call({.call = call, .seconds = seconds}).yes;
+}
+
 std::optional<InputEvent> look(Call call) {
-    if (quiet()) return std::nullopt;
+    if (quiet() && !waitInPlaceOfLooking()) return std::nullopt;
+    looksInVain = 0;
     const link::Reply reply = link::call({call});
     return reply.yes ? std::optional(reply.event) : std::nullopt;
 }
@@ -43,13 +62,13 @@ ShiftState shiftState() {
 }
 
 bool waitFor(double seconds) {
-    return link::call({.call = Call::waitFor, .seconds = seconds}).yes;
+    return wait(Call::waitFor, seconds);
 }
 
 bool waitIdle(double seconds) {
     // With no machine there is no keyboard, and the caller would wait for ever.
     if (!link::current()) process::exit(1);
-    return link::call({.call = Call::waitIdle, .seconds = seconds}).yes;
+    return wait(Call::waitIdle, seconds);
 }
 
 Mark mark() {

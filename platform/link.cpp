@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "platform/dos_path.h"
+#include "platform/host_disk.h"
+#include "platform/shared_state.h"
 
 namespace machine::link {
 namespace {
@@ -13,6 +15,12 @@ int lend(File* file, int inherited) {
     if (!file) return inherited;
     lseek(file->hostDescriptor(), file->position(), SEEK_SET);
     return file->hostDescriptor();
+}
+
+std::int64_t sizeOf(int descriptor) {
+    storage::Status status{};
+    fstat(descriptor, &status);
+    return status.st_size;
 }
 
 void takeBack(File* file) {
@@ -50,11 +58,27 @@ std::string programName(std::string_view programFile) {
 Child::Child(const process::Command& command)
     : command_(command),
       program_{programName(command.programFile), command.arguments,
-               lend(command.input, link::program().input), lend(command.output, link::program().output)} {}
+               lend(command.input, link::program().input), lend(command.output, link::program().output),
+               command.output ? command.output->drive() : link::program().outputDrive} {}
 
 Child::~Child() {
     takeBack(command_.input);
     takeBack(command_.output);
+}
+
+OutputGrowth::OutputGrowth(const Program& program) : descriptor_(program.output) {
+    DriveTable::Slot* const disk = shared().drives.find(program.outputDrive);
+    if (!disk || disk->capacity <= 0) return;
+    limitedDisk_ = disk;
+    sizeBefore_ = sizeOf(descriptor_);
+}
+
+bool OutputGrowth::fit() const {
+    if (!limitedDisk_) return true;
+    const std::int64_t size = sizeOf(descriptor_), most = sizeBefore_ + storage::roomLeft(*limitedDisk_);
+    if (size > most && ftruncate(descriptor_, most) == 0) lseek(descriptor_, most, SEEK_SET);
+    storage::addUsage(*limitedDisk_, std::min(size, most) - sizeBefore_);
+    return size <= most;
 }
 
 }  // namespace machine::link

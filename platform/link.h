@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drive_table.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 
@@ -21,6 +22,7 @@ enum class Call : std::uint8_t {
     waitIdle,
     mark,
     rewind,
+    takeBreak,  // whether Ctrl+C has been pressed, while a host program runs
 
     sleep,
     tone,
@@ -88,6 +90,7 @@ struct Program {
     std::vector<std::string> arguments;
     int input = -1;
     int output = -1;
+    char outputDrive = 0;  // 0 for the screen and for NUL
 };
 Program& program();
 
@@ -106,6 +109,19 @@ public:
 private:
     const process::Command& command_;
     Program program_;
+};
+
+// What a program adds to its redirected output, which counts against the size of that file's disk.
+class OutputGrowth {
+public:
+    explicit OutputGrowth(const Program& program);
+    // Books the growth. False when some of it had to be cut off.
+    bool fit() const;
+
+private:
+    int descriptor_;
+    DriveTable::Slot* limitedDisk_ = nullptr;
+    std::int64_t sizeBefore_ = 0;
 };
 
 }  // namespace machine::link

@@ -216,6 +216,10 @@ DosError File::setStamp(FileStamp stamp) {
     return state_->applyStamp();
 }
 
+char File::drive() const {
+    return state_ && state_->slot ? state_->drive : 0;
+}
+
 int File::hostDescriptor() const {
     return state_ ? state_->handle.get() : -1;
 }

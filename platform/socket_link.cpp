@@ -6,10 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/codepage.h"
+#include "platform/command_line.h"
 #include "platform/host_process.h"
 #include "platform/shared_state.h"
 
@@ -79,7 +82,8 @@ DosError SocketLink::replace(std::string_view programFile) {
         setRunningProgram(programName(programFile));
         std::exit(outcome.exitCode);
     }
-    const Program next{programName(programFile), {}, program().input, program().output};
+    const Program next{
+        programName(programFile), {}, program().input, program().output, program().outputDrive};
     announce(next.name);
     return host::become(*executable, next, connection_);
 }
@@ -96,7 +100,13 @@ process::Outcome SocketLink::runToEnd(const process::Command& command) {
     if (!executable) return {executable.error()};
     const Child child(command);
     announce(child.program().name);
-    const process::Outcome outcome = host::spawnAndWait(*executable, child.program(), connection_);
+    // A host program knows nothing of the disk's size, so its output is cut to fit afterwards.
+    const OutputGrowth growth(child.program());
+    process::Outcome outcome = host::spawnAndWait(*executable, child.program(), connection_);
+    if (!executable->ours && !growth.fit()) {
+        machine::command::complain(codepage::fromUtf8("Il disco è pieno."));
+        outcome.exitCode = std::max(outcome.exitCode, 1);
+    }
     Ending ending = Ending::exited;
     if (outcome.crashed) ending = executable->ours ? Ending::crashed : Ending::hostProgramKilled;
     call({Call::programEnded, static_cast<int>(ending)}, shared().runningProgram.data());
@@ -120,9 +130,9 @@ bool process::attach(int argc, char** argv) {
 
     const char* handedOver = std::getenv(host::connectionVariable);
     link::Connection connection;
-    int input = -1, output = -1;
-    if (!handedOver || std::sscanf(handedOver, "%d %d %d %d", &connection.socket, &connection.memory, &input,
-                                   &output) != 4) {
+    int input = -1, output = -1, outputDrive = 0;
+    if (!handedOver || std::sscanf(handedOver, "%d %d %d %d %d", &connection.socket, &connection.memory,
+                                   &input, &output, &outputDrive) != 5) {
         return false;
     }
     void* memory =
@@ -131,6 +141,7 @@ bool process::attach(int argc, char** argv) {
     adoptShared(static_cast<SharedState*>(memory));
     program.input = input;
     program.output = output;
+    program.outputDrive = static_cast<char>(outputDrive);
     for (const int descriptor : {connection.socket, connection.memory, input, output}) {
         if (descriptor >= 0) fcntl(descriptor, F_SETFD, FD_CLOEXEC);
     }

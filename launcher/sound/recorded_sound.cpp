@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "launcher/output_file.h"
 #include "launcher/sound/synthesis.h"
 
 namespace launcher {
@@ -17,8 +18,7 @@ constexpr double longestPause = 2;
 
 class WavFile {
 public:
-    explicit WavFile(const std::string& path)
-        : descriptor_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666)) {
+    explicit WavFile(const std::string& path) : descriptor_(openOutputFile(path, O_NONBLOCK)) {
         if (writeHeader()) return;
         if (descriptor_ >= 0) close(descriptor_);
         throw std::runtime_error("Impossibile scrivere il file audio " + path);

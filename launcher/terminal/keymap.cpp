@@ -86,6 +86,15 @@ constexpr Combination altSigns[] = {{U'*', 0x3700}, {U'/', 0xA400}};
 // The code page keeps this sign among the control bytes; the Italian keyboard types it.
 constexpr char sectionSign = 21;
 
+// Caps Lock and pasted text bring characters that the code page lacks. Each types the nearest that it has.
+constexpr struct {
+    char32_t character;
+    std::string_view name;
+    char32_t nearest;
+} lookalikes[] = {{U'À', "À", U'à'}, {U'È', "È", U'è'},  {U'Ì', "Ì", U'ì'},  {U'Ò', "Ò", U'ò'},
+                  {U'Ù', "Ù", U'ù'}, {U'‘', "‘", U'\''}, {U'’', "’", U'\''}, {U'“', "“", U'"'},
+                  {U'”', "”", U'"'}, {U'–', "–", U'-'},  {U'—', "—", U'-'}};
+
 struct ModifierName {
     std::string_view prefix;
     ShiftState bit;
@@ -108,6 +117,8 @@ std::optional<char> byteOf(char32_t character) {
 }
 
 BiosWord characterWord(Keystroke stroke) {
+    for (const auto& lookalike : lookalikes)
+        if (lookalike.character == stroke.key) stroke.key = lookalike.nearest;
     const int scanCode = scanCodeOf(stroke.key);
     if (stroke.modifiers & shift::alt) {
         for (const auto& sign : altSigns)
@@ -198,6 +209,8 @@ std::optional<Keystroke> parseKeystroke(std::string_view name) {
     }
     for (const auto& named : namedKeys)
         if (named.name == name) return Keystroke{named.key};
+    for (const auto& lookalike : lookalikes)
+        if (lookalike.name == name) return Keystroke{lookalike.nearest};
     if (name == "§") return Keystroke{U'§'};
     const auto bytes = codepage::fromUtf8(name, '\0');
     if (bytes.size() != 1 || bytes[0] < ' ' || bytes[0] == 127) return std::nullopt;

@@ -8,6 +8,8 @@
 #include <sys/sysmacros.h>
 #include <termios.h>
 
+#include "platform/clock.h"
+
 namespace launcher {
 namespace {
 
@@ -34,7 +36,7 @@ std::optional<ConsoleState> askConsole(int descriptor) {
     char modifiers = TIOCL_GETSHIFTSTATE, locks = 0;
     if (ioctl(descriptor, KDGKBLED, &locks) != 0 || ioctl(descriptor, TIOCLINUX, &modifiers) != 0)
         return std::nullopt;
-    ConsoleState state{.inFront = isInFront(descriptor)};
+    ConsoleState state{.inFront = isInFront(descriptor), .seconds = machine::clock::elapsed()};
     if (modifiers & (1 << KG_SHIFT | 1 << KG_SHIFTL | 1 << KG_SHIFTR)) state.modifiers |= shift::left;
     if (modifiers & (1 << KG_CTRL | 1 << KG_CTRLL | 1 << KG_CTRLR)) state.modifiers |= shift::ctrl;
     if (modifiers & 1 << KG_ALT) state.modifiers |= shift::alt;
@@ -69,6 +71,12 @@ std::vector<Report> ConsoleKeys::complete(std::vector<Report> keys, const Consol
         report.locks = state.locks & ~shift::scrollLock;
         reports.push_back(report);
     }
+    // The usual keymaps send nothing for Ctrl with a function key, so only its length tells a tap on Ctrl
+    // from such a combination.
+    constexpr double longestTap = 0.25;
+    if (state.modifiers & ~last_.modifiers & shift::ctrl) ctrlDownAt_ = state.seconds;
+    if ((last_.modifiers & ~state.modifiers & shift::ctrl) && state.seconds - ctrlDownAt_ > longestTap)
+        reports.push_back({Report::Kind::focusLost});
     reportModifiers(Report::Kind::release, last_.modifiers & ~state.modifiers);
     last_ = state;
     return reports;

@@ -13,6 +13,7 @@ struct ConsoleState {
     // Scroll Lock is set once for each press, the others for as long as they are on.
     machine::ShiftState locks = 0;
     bool inFront = true;  // otherwise the modifiers are those of somebody else's console
+    double seconds = 0;   // when the console was asked
 };
 
 // Nothing when the terminal is not a Linux console. Scroll Lock halts the console's output: it is resumed.
@@ -28,6 +29,7 @@ public:
 
 private:
     ConsoleState last_;
+    double ctrlDownAt_ = 0;
 };
 
 }  // namespace launcher

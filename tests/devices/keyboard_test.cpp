@@ -192,6 +192,8 @@ TEST(LinuxConsole, ModifiersAndLocksComeFromItsState) {
                  {"", {.inFront = false}, ""},
                  {"", {shift::alt}, ""},
                  {"", {}, ""},
+                 {"", {shift::ctrl}, ""},  // held for a function key, of which nothing arrives
+                 {"", {.seconds = 0.4}, ""},
                  {"", {.locks = shift::scrollLock}, "[L]"},
                  {"A", {.locks = shift::capsLock}, "[LM] A"},
                  {"", {.locks = shift::scrollLock | shift::capsLock}, "[M]"}};

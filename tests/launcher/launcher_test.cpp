@@ -206,6 +206,22 @@ TEST_F(Launcher, ALongTextReachesTheVoiceWholeAndNowStopsWorkThatNeverWaits) {
     EXPECT_TRUE(run.spoken() == "NAVROMEN()\n" + std::string(100'000, 'a') + "z\n");
 }
 
+TEST_F(Launcher, AProgramThatPollsTheKeyboardStillGetsItsKeys) {
+    EXPECT_TRUE(session.run(typed({"work"}) + "wait 5\n" + typed({"say ecco", "exit"})).said("ecco"));
+    EXPECT_EQ(obey({"work"}).status, support::Run::scriptRanOut);
+}
+
+TEST_F(Launcher, RedirectedOutputStopsAtTheSizeOfTheDisk) {
+    const std::string disk = session.newFolder();
+    session.writeProgram("C:\\MUCH.EXE", "seq 1000");
+    session.writeFile("C:\\IN", "print uno\rchain \\DOS\\COMMAND.COM\rprint due\rprint tre\r");
+    const std::vector<std::string> drive = {"--drive", "A=" + disk + ",size=8"};
+    obey({"run \\NAVRO\\PROG\\ALTRO.EXE <IN >A:OUT"}, drive);
+    EXPECT_EQ(launcher::readHostFile(disk + "/OUT"), "uno\r\ndue");
+    EXPECT_TRUE(obey({"run MUCH.EXE >A:OUT"}, drive).saidInOrder({"Il disco è pieno.", "code 1"}));
+    EXPECT_EQ(launcher::readHostFile(disk + "/OUT"), "1\n2\n3\n4\n");
+}
+
 TEST_F(Launcher, TheVoiceCanBeRecorded) {
     const std::string recording = session.home() + "/voice.wav";
     obey({"say 123456789", "exit"}, {"--audio", recording});

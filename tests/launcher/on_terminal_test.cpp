@@ -59,6 +59,46 @@ TEST(OnTerminal, AParentGoesOnWhenItsChildIsKilledWhileWaitingForAKey) {
     EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
 }
 
+TEST(OnTerminal, AHostProgramThatHangsTellsHowToStopIt) {
+    support::Session home(0);
+    home.writeProgram("C:\\HUNG.EXE", "exec >&- 2>&-; sleep 100; true");
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    terminal.type("run HUNG.EXE\rx");
+    ASSERT_TRUE(terminal.awaitTranscript("premere Control C"));
+    ASSERT_TRUE(terminal.await([&] { return terminal.processes().size() == 5; }));
+    const pid_t sleeper = terminal.processes().back();
+    terminal.type("\3say ancora\r");
+    EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
+    EXPECT_TRUE(terminal.await([&] { return !support::isAlive(sleeper); }));
+}
+
+TEST(OnTerminal, ARefusedLauncherLeavesTheRecordsOfTheFirstAlone) {
+    support::Session home(0);
+    const std::string records = home.newFolder();
+    const std::vector<std::string> command = {PROBE_LAUNCHER,        "--home",          home.home(),
+                                              "--transcript",        records + "/text", "--audio",
+                                              records + "/voice.wav"};
+    const auto record = [&](const char* name) { return launcher::readHostFile(records + name).value_or(""); };
+    support::PseudoTerminal first;
+    first.start(command);
+    ASSERT_TRUE(first.await([&] { return record("/text").ends_with("say NAVROMEN()\n"); }));
+    const std::string text = record("/text"), voice = record("/voice.wav");
+    EXPECT_EQ(support::exitStatusOf(support::startHostCommand(command, "/dev/null", records + "/errors")), 1);
+    EXPECT_THAT(record("/errors"), testing::HasSubstr("in esecuzione"));
+    EXPECT_EQ(record("/text"), text);
+    EXPECT_TRUE(record("/voice.wav") == voice);
+}
+
+TEST(OnTerminal, TheLackOfASoundDeviceIsShownOnTheScreen) {
+    support::Session home(0);
+    support::PseudoTerminal terminal;
+    terminal.start({PROBE_LAUNCHER, "--home", home.home()},
+                   {"PULSE_SERVER=unix:/nowhere", "ALSA_CONFIG_PATH=/dev/null"});
+    ASSERT_TRUE(terminal.awaitOutput("\33[?1049h"));
+    EXPECT_TRUE(terminal.awaitOutput("Nessun dispositivo audio"));
+}
+
 TEST(OnTerminal, TheLastWordsAreHeardToTheirEnd) {
     support::Session home(0);
     TerminalSession terminal(PROBE_LAUNCHER, home.home());

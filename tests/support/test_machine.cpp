@@ -114,7 +114,7 @@ struct TestMachine::State : link::Link {
         } catch (const ProgramEnded& ended) {
             return ended.exitCode;
         } catch (const ProgramReplaced& next) {
-            return runBody({next.name, {}, program.input, program.output});
+            return runBody({next.name, {}, program.input, program.output, program.outputDrive});
         }
     }
 
