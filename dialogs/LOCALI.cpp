@@ -155,10 +155,14 @@ TastoPremuto MenuFunzioniLocali(const TastiLocali& tasti, Dialogo dialogo, std::
         return tasto ? TastoPremuto{SenzaMaiuscolo(tasto->codice), tasto->testo} : TastoPremuto{Tasto::Esc};
     }
 
-    Menu menu{.titolo = nome, .voci = std::move(voci), .tastiLocali = TastiDiChiusura()};
+    Menu menu{.titolo = nome, .voci = voci, .tastiLocali = TastiDiChiusura()};
+    // With Esc as its own key, choosing an item could not be told from leaving the menu.
+    const std::string conEsc = Parte::Tasto + Cifre(Tasto::Esc);
+    for (std::string& voce : menu.voci)
+        if (voce.ends_with(conEsc)) voce.resize(voce.size() - conEsc.size());
     if (ScegliVoceMenu(menu) != Tasto::Invio || menu.scelta == 0)
         return {silenzioso ? Tasto::Esc : MaiuscoloF2};
-    return DecodificaTasto(ScomponiVoceMenu(menu.voci[menu.scelta - 1]).tasto, !silenzioso);
+    return DecodificaTasto(ScomponiVoceMenu(voci[menu.scelta - 1]).tasto, !silenzioso);
 }
 
 TastoPremuto ListaTastiFissi() {

@@ -100,8 +100,8 @@ bool IndicatoreAvanzamento(int percento, std::string_view operazione) {
                               operazione.empty() ? OperazioneCorrente : std::string(operazione), percento);
 }
 
-std::optional<CodiceTasto> TastoInAttesa() {
-    const auto tasto = LeggiTasto();
+std::optional<CodiceTasto> TastoInAttesa(bool soloTastiera) {
+    const auto tasto = soloTastiera ? LeggiTastoGrezzo() : LeggiTasto();
     if (!tasto) return std::nullopt;
     const CodiceTasto codice = InterpretaTasto(*tasto, TastiComando::Nessuno).codice;
     if (codice == Tasto::Nessuno) return std::nullopt;

@@ -20,5 +20,6 @@ private:
 // Without a name, the operation is the window's.
 bool IndicatoreAvanzamento(int percento, std::string_view operazione = {});
 
-// The key that is waiting, if any, translated without serving the hot keys.
-std::optional<CodiceTasto> TastoInAttesa();
+// The key that is waiting, if any, translated without serving the hot keys. `soloTastiera` leaves alone the
+// keys that were put back.
+std::optional<CodiceTasto> TastoInAttesa(bool soloTastiera = false);

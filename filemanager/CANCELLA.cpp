@@ -51,7 +51,8 @@ DosError CancellaAncheSeProtetto(std::string_view nome) {
 }
 
 bool UtenteInterrompe() {
-    const auto tasto = TastoInAttesa();
+    // A key that was put back is meant for the next dialog.
+    const auto tasto = TastoInAttesa(true);
     if (tasto == Tasto::F1) Annuncia("Cancellazione in corso");
     if (tasto == Tasto::F2) ParlaPerTipo("Esc: interruzione cancellazione", TipoElenco::EtichettaValore);
     if (tasto != Tasto::Esc) return false;

@@ -74,12 +74,16 @@ std::int64_t ByteDellaCartella(const SceltaElenco& scelta, int n) {
     return voce.dimensione;
 }
 
-std::int64_t ByteVociElencate(int elenco, std::string_view stato) {
+std::int64_t SommaByte(int elenco, std::string_view stato, bool (*daContare)(char stato)) {
     std::int64_t totale = 0;
     int n = 0;
     for (const VoceElenco& voce : Elenco(elenco))
-        if (CarattereIn(stato, ++n) != StatoVoce::Nascosta) totale += voce.dimensione;
+        if (daContare(CarattereIn(stato, ++n))) totale += voce.dimensione;
     return totale;
+}
+
+std::int64_t ByteVociElencate(int elenco, std::string_view stato) {
+    return SommaByte(elenco, stato, [](char voce) { return voce != StatoVoce::Nascosta; });
 }
 
 int VoceIniziale(const SceltaElenco& scelta) {
@@ -205,9 +209,5 @@ int PrimaSelezionata(std::string_view stato) {
 }
 
 std::int64_t ByteVociSelezionate(int elenco, std::string_view stato) {
-    std::int64_t totale = 0;
-    int n = 0;
-    for (const VoceElenco& voce : Elenco(elenco))
-        if (CarattereIn(stato, ++n) == StatoVoce::Selezionata) totale += voce.dimensione;
-    return totale;
+    return SommaByte(elenco, stato, [](char voce) { return voce == StatoVoce::Selezionata; });
 }

@@ -4,8 +4,8 @@
 
 #include "dialogs/AVVISI.h"
 #include "dialogs/FORMATO.h"
-#include "dialogs/SUBFILE.h"
 #include "dialogs/SUBMENU.h"
+#include "dialogs/SUBSYS.h"
 #include "filemanager/AVANZA.h"
 #include "filemanager/ELENCHI.h"
 #include "filemanager/FILESEL.h"
@@ -21,11 +21,6 @@ struct VoceInOrdinamento {
     auto operator<=>(const VoceInOrdinamento&) const = default;
 };
 
-std::string NomeDopoPercorso(std::string_view percorso) {
-    const std::size_t separatore = percorso.find_last_of(":\\");
-    return std::string(separatore == percorso.npos ? percorso : percorso.substr(separatore + 1));
-}
-
 VoceInOrdinamento Prepara(const VoceElenco& voce, Ordinamento chiave) {
     VoceInOrdinamento pronta{.testo = voce.Testo()};
     switch (chiave) {
@@ -36,7 +31,7 @@ VoceInOrdinamento Prepara(const VoceElenco& voce, Ordinamento chiave) {
             break;
         case Ordinamento::Estensione: pronta.chiave = Destra(voce.nome, 3); break;
         case Ordinamento::Attributo: pronta.numero = voce.attributi; break;
-        case Ordinamento::NomeDopoPercorso: pronta.chiave = NomeDopoPercorso(voce.nome); break;
+        case Ordinamento::NomeDopoPercorso: pronta.chiave = SeparaCartellaNome(voce.nome).nome; break;
         default: break;
     }
     return pronta;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The search for drives ends once it has met so many letters that are not in use.
+constexpr int LettereMancanti = 4;
+
 struct VoceDisco {
     char unita;
     std::string descrizione;
@@ -27,9 +30,12 @@ std::vector<VoceDisco> EsaminaUnita() {
         dischi = {{LetteraDischetto(), DescriviDischetto('A', std::string(": ") + LetteraDischetto())}};
     else
         dischi = {{'A', DescriviDischetto('A', " A")}, {'B', DescriviDischetto('B', " B")}};
-    // The user may give a drive any letter, so no gap ends the search.
-    for (char unita = 'C'; unita <= 'Z'; ++unita) {
-        if (machine::drives::kind(unita) == machine::drives::Kind::absent) continue;
+    int mancanti = 0;
+    for (char unita = 'C'; unita <= 'Z' && mancanti < LettereMancanti; ++unita) {
+        if (machine::drives::kind(unita) == machine::drives::Kind::absent) {
+            ++mancanti;
+            continue;
+        }
         const char* locale = UnitaRimovibile(unita) ? "Unità aggiuntìva" : "Disco rigido";
         dischi.push_back({unita, machine::drives::isRemote(unita) ? "Unità di rete" : locale});
     }

@@ -89,6 +89,12 @@ Uscita EseguiAzione(SceltaCartella& scelta, Ordinamento& ordinamento) {
     return Ricostruisci;
 }
 
+// What was chosen on one disk is done on the next only if that offers the very same item.
+bool AncoraOfferta(const SceltaCartella& scelta, const Menu& menu) {
+    const auto testo = [&](const Menu& di) { return ScomponiVoceMenu(di.voci[menu.scelta - 1]).testo; };
+    return testo(CostruisciMenuCartella(scelta)) == testo(menu);
+}
+
 // Shows the menu until a key ends it or makes it out of date.
 Uscita OffriMenu(SceltaCartella& scelta, Menu& menu, Ordinamento& ordinamento) {
     Luogo& luogo = scelta.luogo;
@@ -104,17 +110,19 @@ Uscita OffriMenu(SceltaCartella& scelta, Menu& menu, Ordinamento& ordinamento) {
             DimenticaCartellaLetta();
             return Ricostruisci;
         }
-        // What was chosen or confirmed on one disk must not be done to another.
+        const Luogo annunciato = luogo;
         const bool cambiato = SeguiCambioDisco(luogo);
+        // What was meant for a folder must not be done to the root.
+        const bool spostato = luogo != annunciato;
         if (tasto == Tasto::Invio) {
-            if (cambiato) return Ricostruisci;
             if (!LeggiSeServe(scelta)) return Tasto::Esc;
+            if (spostato || !AncoraOfferta(scelta, menu)) return Ricostruisci;
             scelta.azione = static_cast<AzioneCartella>(menu.scelta);
             return EseguiAzione(scelta, ordinamento);
         }
 
         if (tasto == Tasto::F9) {
-            if (!cambiato) SvuotaOEliminaCartella(Sgombero::Svuota, luogo);
+            if (!spostato) SvuotaOEliminaCartella(Sgombero::Svuota, luogo);
             return Ricostruisci;
         }
         if (digitato == "^V")

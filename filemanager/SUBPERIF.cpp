@@ -73,7 +73,7 @@ bool AnnunciaInfoDisco(char unita, CodiceTasto tasto) {
         default: return false;
     }
     if (!testo.empty()) MostraMessaggio(testo);
-    return true;
+    return !testo.empty();
 }
 
 std::string EtichettaDisco(char unita) {

@@ -15,7 +15,8 @@ std::string FormatoDischetto(int tipo);
 // True once after each change of a removable disk.
 bool DiscoSostituito(char unita);
 
-// F4 space used, F5 space free, F6 label, F7 current folder. False, and nothing is done, for any other key.
+// F4 space used, F5 space free, F6 label, F7 current folder. False when nothing was told: for any other key,
+// and after a give-up.
 bool AnnunciaInfoDisco(char unita, CodiceTasto tasto);
 
 inline const std::string NessunaEtichetta = "Nessuna etichetta";

@@ -132,8 +132,10 @@ void TogliEsclusioni(StatoVoci& stato) {
 
 std::optional<std::string> PercorsoReale(std::string_view percorso) {
     const auto reale = machine::files::canonicalPath(percorso);
-    EsitoFile = reale ? Esito::Fatto : Esito::GiaEsistente;
-    if (!reale) return std::nullopt;
+    // With its disk out of the drive, an existing file would pass for a new one.
+    const bool valido = reale && machine::files::info(DiscoDelPercorso(*reale) + Radice);
+    EsitoFile = valido ? Esito::Fatto : Esito::GiaEsistente;
+    if (!valido) return std::nullopt;
     return *reale;
 }
 

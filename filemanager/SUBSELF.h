@@ -51,7 +51,8 @@ std::string PercorsoCompleto(const Luogo& luogo, std::string_view voce);
 std::string PercorsiSelezionati(const Luogo& luogo, int elenco, std::string_view stato);
 // Hidden entries become normal ones.
 void TogliEsclusioni(StatoVoci& stato);
-// The canonical path, with "*" spread into "?". Also sets EsitoFile.
+// The canonical path, with "*" spread into "?"; nothing when its drive holds no readable disk. Also sets
+// EsitoFile.
 std::optional<std::string> PercorsoReale(std::string_view percorso);
 
 // "gli archivi", "del ≡file compresso"; the noun alone after an empty article.

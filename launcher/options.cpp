@@ -15,7 +15,8 @@ namespace launcher {
 const char* const helpText =
     R"(Uso: navro [OPZIONI] [/CHECK, /parola oppure un nome di file]
   --home DIR         cartella di NAVRO: se manca, $NAVRO_HOME oppure ~/.local/share/navro
-  --drive X=DIR[,ro][,size=BYTE]   un'altra unità; A e B sono rimovibili
+  --drive X=DIR[,ro][,size=BYTE]   un'altra unità; A e B sono rimovibili. Usare le lettere in ordine,
+                     da D: il menù dei dischi si ferma alla quarta lettera libera
   --port COM1=PERCORSO   una porta seriale; LPT1=PERCORSO è il file o il dispositivo della stampante
   --audio auto|none|FILE.wav       dove vanno la voce e i suoni
   --transcript FILE  scrive ciò che accade, una riga per evento; - è lo standard output

@@ -120,6 +120,23 @@ TEST_F(FolderMenu, AnActionChosenForOneDiskIsNotDoneToTheNext) {
     EXPECT_EQ(names(1), "SECONDO");
 }
 
+TEST_F(FolderMenu, AnItemThatTheNextDiskOffersTooNeedsNoSecondEnter) {
+    pc.insert('A');
+    files({"A:\\TRE", "A:\\DUE"});
+    const std::string second = pc.hostFolder('A');
+    pc.insert('A');
+    files({"A:\\UNO"});
+    const std::string first = pc.hostFolder('A');
+    menu.modo = ModoCartella::Destinazione;
+    EXPECT_EQ(run("A:\\", {}, "key F9\ninsert A=" + second + "\nkey Enter"), Tasto::Invio);
+    EXPECT_EQ(menu.azione, AzioneCartella::Conferma);
+    EXPECT_EQ(names(1), "DUE TRE");
+
+    menu.modo = ModoCartella::Gestione;
+    EXPECT_EQ(run("A:\\", AzioneCartella::TuttiIFile, "key F9\ninsert A=" + first + "\nkey Enter Esc"),
+              Tasto::Esc);
+}
+
 TEST_F(FolderMenu, AFolderIsCreatedEnteredAndDeletedUnaskedWhileEmpty) {
     files({"C:\\DOC\\FILE"});
     run("C:\\DOC", AzioneCartella::CreaCartella,
@@ -164,6 +181,20 @@ TEST_F(FolderMenu, TheQuestionCountsWhatTheFilterHides) {
     EXPECT_THAT(heard(), HasSubstr("contiène 3"));
     EXPECT_TRUE(pc.exists("C:\\D"));
     EXPECT_FALSE(pc.exists("C:\\D\\A.TXT"));
+}
+
+TEST_F(FolderMenu, TheContentCanBeExaminedBeforeAnswering) {
+    files({"C:\\D\\X"});
+    Texts examined;
+    pc.provide("SCARMELO", [&](const Texts&) {
+        examined.push_back(pc.readFile("C:\\NAVRO\\DATI\\VARIAB.DAT"));
+        return 0;
+    });
+    menu.modo = ModoCartella::SceltaCartella;
+    run("C:\\D", {}, "key Shift+F8 Shift+F9 Shift+F5\ntype n\nkey Esc");
+    const auto request = testing::AllOf(testing::StartsWith(" 502"), HasSubstr("\nC:\\D\r"));
+    EXPECT_THAT(examined, testing::ElementsAre(request, request));
+    EXPECT_TRUE(pc.exists("C:\\D\\X"));
 }
 
 TEST_F(FolderMenu, RenamingNeverReplacesAndTakesTheCurrentFolderAlong) {
@@ -236,6 +267,8 @@ TEST_F(Chooser, ATypedPathIsCompletedForItsKind) {
     const std::tuple<Filtro, std::string, const char*> cases[] = {
         {Filtro::Tutti, entering("sub\\n.txt"), "C:\\DATI\\SUB\\N.TXT"},
         {Filtro::Tutti, entering("Q:\\X") + entering("X"), "C:\\DATI\\X"},
+        {Filtro::Tutti, entering("A:\\X") + "key Esc\n" + entering("Y"), "C:\\DATI\\Y"},
+        {Filtro::Tutti, entering("A:X") + "insert A=" + pc.hostFolder() + "/DATI\nkey Enter", "A:\\X"},
         {Filtro::Tutti, entering("*.TXT") + "key Enter", "C:\\DATI\\NOTE.TXT"},
         {Filtro::Cartella, entering("c:\\dos"), "C:\\DOS\\"},
         {Filtro::FileDati, entering("C:\\DATI"), "C:\\DATI\\DATI.DAT"},

@@ -10,6 +10,7 @@
 #include "filemanager/SERVCART.h"
 #include "filemanager/SUBFILE1.h"
 #include "filemanager/SUBPERIF.h"
+#include "speech/TASTI.h"
 #include "tests/selection/fixture.h"
 
 using Deletion = Selection;
@@ -71,6 +72,11 @@ TEST_F(Deletion, EscStopsIt) {
     EXPECT_FALSE(CancellaContenuto("C:\\D"));
     EXPECT_THAT(heard(), HasSubstr("Cancellazione interrotta"));
     EXPECT_TRUE(pc.exists("C:\\D\\S\\X"));
+
+    pc.script("now Esc");
+    RimettiTasto(LeggiTasto().value());
+    EXPECT_TRUE(CancellaContenuto("C:\\D"));
+    EXPECT_EQ(TastoInAttesa(), Tasto::Esc) << "a key that was put back waits for the next dialog";
 }
 
 TEST_F(Disks, EveryChangeToAProtectedDisketteMeetsTheDialogue) {
@@ -165,16 +171,18 @@ TEST_F(Disks, SpaceLabelAndFolderAreTold) {
     }
     pc.eject('A');
     pc.script("key Esc");
-    AnnunciaInfoDisco('A', Tasto::F5);
+    EXPECT_FALSE(AnnunciaInfoDisco('A', Tasto::F5)) << "so the menu says its item again";
     EXPECT_THAT(heard(), HasSubstr("Disco non pronto"));
 }
 
-TEST_F(Disks, TheMenuOpensOnItsDriveWhateverTheGapsInTheLetters) {
-    for (const char drive : {'A', 'E', 'Z'}) pc.insert(drive);
-    for (const char drive : {'A', 'C', 'E', 'Z'}) {
+TEST_F(Disks, TheMenuOpensOnItsDriveAcrossGapsInTheLetters) {
+    for (const char drive : {'A', 'E', 'H', 'J'}) pc.insert(drive);
+    for (const char drive : {'A', 'C', 'E', 'H'}) {
         pc.script("key Enter");
         EXPECT_EQ(ScegliDisco(drive).value().unita, drive);
     }
+    pc.script("key Enter");
+    EXPECT_EQ(ScegliDisco('J').value().unita, 'A') << "the search has ended at the fourth free letter";
     pc.script("key Esc");
     EXPECT_FALSE(ScegliDisco());
 }
@@ -212,4 +220,32 @@ TEST_F(Progress, TheWindowShowsTheBarAnswersKeysAndGivesTheScreenBack) {
     }
     EXPECT_EQ(pc.screenText().substr(0, 5), before.substr(0, 5));
     EXPECT_THAT(pc.screenText(), Not(HasSubstr("%")));
+}
+
+TEST_F(Progress, ItsKeysCanBeListedChosenAndClicked) {
+    const FinestraAvanzamento window("Còpia");
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"now F2", false, "Esc.*Interruziòne còpia.*F 9.*Lettùra"},
+        {"now Shift+F2\nkey Esc", false, "Interruziòne còpia"},
+        {"now Shift+F2\nkey Down Enter", false, "40 per cènto"},
+        {"now Shift+F2\nkey Enter", true, "Interruziòne còpia"}};
+    for (const auto& [keys, interrupts, said] : cases) {
+        pc.script(keys);
+        EXPECT_EQ(IndicatoreAvanzamento(40), interrupts) << keys;
+        EXPECT_THAT(heard(), testing::ContainsRegex(said)) << keys;
+        EXPECT_THAT(pc.screenRow(3), HasSubstr("40 %")) << keys;
+    }
+
+    const auto click = [&](const char* text) {
+        std::uint8_t row = 1;
+        while (row < RigheSchermo && !Contiene(pc.screenRow(row), text)) ++row;
+        const auto column = static_cast<std::uint8_t>(Posizione(pc.screenRow(row), text));
+        machine::keyboard::putBack({.kind = TastoGrezzo::Kind::mouseDown, .row = row, .column = column});
+        EXPECT_FALSE(IndicatoreAvanzamento(40));
+        machine::keyboard::putBack({.kind = TastoGrezzo::Kind::mouseUp, .row = row, .column = column});
+        return IndicatoreAvanzamento(40);
+    };
+    EXPECT_FALSE(click("Lettura"));
+    EXPECT_EQ(heard(), "40 per cènto");
+    EXPECT_TRUE(click("Interruzione"));
 }
