@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "launcher/sound/host_audio.h"
+#include "launcher/sound/wording.h"
 
 namespace launcher {
 namespace {
@@ -44,7 +45,7 @@ void applySettings(const VoiceSettings& voice) {
 
 struct Utterance {
     const Listener& listener;
-    int characters = 0;
+    const Wording& wording;
     double produced = 0;  // seconds, trimmed silence included
     bool audible = false;
     bool abandoned = false;
@@ -62,7 +63,7 @@ struct Utterance {
             if (event->type == espeakEVENT_WORD)
                 words.push_back(
                     {std::clamp(event->audio_position / 1000.0 - produced, 0.0, duration(samples)),
-                     std::clamp(event->text_position - 1, 0, characters)});
+                     wording.origin(event->text_position - 1)});
         produced += duration(samples);
         abandoned = !listener(samples, words);
     }
@@ -98,15 +99,11 @@ void loadVoice() {
 void synthesize(std::string_view text, const VoiceSettings& voice, const Listener& listener) {
     startRetrieval();
     applySettings(voice);
-    // To the library some control characters are commands.
-    std::string plain(text);
-    std::ranges::replace_if(
-        plain, [](char byte) { return byte < ' ' || byte == 127; }, ' ');
-    Utterance utterance{listener};
-    utterance.characters = std::ranges::count_if(plain, [](char byte) { return (byte & 0xC0) != 0x80; });
-    espeak_ng_Synthesize(plain.c_str(), plain.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                         &utterance);
-    const Word end{0, utterance.characters};
+    const Wording wording(text);
+    Utterance utterance{listener, wording};
+    espeak_ng_Synthesize(wording.text().c_str(), wording.text().size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, &utterance);
+    const Word end{0, wording.originalLength()};
     if (!utterance.abandoned) listener({}, {&end, 1});
 }
 

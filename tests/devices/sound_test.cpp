@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "launcher/sound/output.h"
+#include "launcher/sound/wording.h"
 #include "tests/support/sound_card.h"
 
 namespace {
@@ -132,6 +133,21 @@ TEST_F(Recording, NothingInATextIsACommand) {
                               "0A uno due")),
               500)
         << "the library's command for volume 0";
+}
+
+TEST(Wording, NumbersAndFormulasKeepTheirMeaning) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" .25.", " 0 punto 25."},
+        {"-.5", "-0 punto 5"},
+        {"1.234.", "1 punto 234."},
+{"2,5 0,3333333333", "2,5 0 virgola 3333333333"},
+        {"5-3^(2)", "5 trattino 3 elevato (2)"},
+        {"1.500 1.234.567 6.22 A.123 ...5 -3 e-mail", "1.500 1.234.567 6.22 A.123 ...5 -3 e-mail"}};
+    for (const auto& [written, worded] : cases) EXPECT_EQ(Wording(written).text(), worded);
+
+    const Wording wording("è 5-3 x");
+    EXPECT_EQ(wording.origin(std::size("e 5 trattino 3")), 6);
+    EXPECT_EQ(wording.originalLength(), 7);
 }
 
 TEST_F(Recording, AFileThatCannotBeWrittenIsRefused) {
