@@ -81,6 +81,29 @@ void keyToSound() {
     bench::report("key to first audible sample: the machine alone, worst", times.back(), "ms", 10);
 }
 
+// The whole way, through the key reader, a menu and the speaking engine.
+void keyToSoundInTheMainMenu() {
+    support::Session home;
+    support::SoundCard card;
+    support::TerminalSession terminal(NAVRO_LAUNCHER, home.home(), &card);
+    if (!card.awaitSound(5)) throw std::runtime_error("nothing was heard");
+    card.awaitSilence(3);
+
+    std::vector<double> times(100);
+    bool down = false;
+    for (double& time : times) {
+        card.awaitSilence(0.4);
+        down = !down;
+        time = bench::milliseconds([&] {
+            terminal.type(down ? "\033[B" : "\033[A");
+            if (!card.awaitSound(5)) throw std::runtime_error("a key was not answered");
+        });
+    }
+    std::ranges::sort(times);
+    bench::report("key to first audible sample: main menu, median", times[49], "ms", 10);
+    bench::report("key to first audible sample: main menu, 99th percentile", times[98], "ms", 10);
+}
+
 }  // namespace
 
 int main() {
@@ -89,6 +112,7 @@ int main() {
     changeOfProgram("change of program: child, there and back", "run \\NAVRO\\PROG\\ALTRO.EXE\rexit\r");
     waitingForAKey("waiting for a key, all processes: the machine alone", PROBE_LAUNCHER);
     if (support::Session().exists("C:\\NAVRO\\PROG\\NAVROMEN.EXE")) {
+        keyToSoundInTheMainMenu();
         waitingForAKey("waiting for a key, all processes: in the main menu", NAVRO_LAUNCHER);
     }
 }
