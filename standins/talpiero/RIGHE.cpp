@@ -63,7 +63,10 @@ void MenuRighe(Righe& righe, const std::string& titolo) {
 }  // namespace
 
 void ModificaRighe(const std::string& percorso, const std::string& titolo) {
-    const auto letto = DimensioneFile(percorso) > 0 ? LeggiInteroFile(percorso) : "";
+    const std::int64_t dimensione = DimensioneFile(percorso);
+    // Better to know now than once the text has been typed.
+    if (dimensione == ErroreDos::PercorsoNonTrovato) return AnnunciaFileNonScritto(percorso);
+    const auto letto = dimensione > 0 ? LeggiInteroFile(percorso) : "";
     if (!letto || Contiene(*letto, '\0')) {
         return Annuncia("Il ≡file: ≡≡" + percorso + "≡, non è un testo che si possa modificare.",
                         Annuncio::Errore);

@@ -37,6 +37,12 @@ TEST_F(Documents, NewTextIsWrittenAndThenRead) {
     EXPECT_TRUE(run.saidInOrder({"NOTA,TXT", "prima", "però"})) << run;
 }
 
+TEST_F(Documents, ATextThatCouldNeverBeSavedIsNotAskedFor) {
+    const auto run = session.enter({"VOLPENTA", -CodiceSelezioneTesti::Testi, 0, "C:\\NO\\NOTA.TXT"}, "");
+    EXPECT_TRUE(run.said("Non è stato possìbile scrìvere")) << run;
+    EXPECT_EQ(run.status, support::Run::userLeft) << run;
+}
+
 TEST_F(Documents, EditingChangesOnlyWhatWasAskedAndSaved) {
     const struct {
         std::string before, script, after;
