@@ -114,7 +114,7 @@ void CommutaEco() {
     constexpr int Tutto = EcoLettere::Caratteri | EcoLettere::Parole;
     OpzioniEcoLettere ^= EcoLettere::Attivo;
     if (EcoAttivo() && !(OpzioniEcoLettere & Tutto)) OpzioniEcoLettere |= Tutto;
-    SalvaConfigurazione();
+    SalvaImpostazioni();
     Annuncia(std::string(EcoAttivo() ? "A" : "Disa") + "ttivàto eco tastiera");
 }
 

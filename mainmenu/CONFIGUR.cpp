@@ -254,7 +254,3 @@ void MenuConfigurazione() {
         ParlaTesto("Configuraziòne:");
     }
 }
-
-void SalvaImpostazioni() {
-    if (!SalvaConfigurazione()) AnnunciaFileNonScritto(FileConfigurazione());
-}

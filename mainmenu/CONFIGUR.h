@@ -2,5 +2,3 @@
 #pragma once
 
 void MenuConfigurazione();
-// Saves the configuration, and tells the user when that fails.
-void SalvaImpostazioni();

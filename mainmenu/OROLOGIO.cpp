@@ -10,7 +10,7 @@
 #include "dialogs/SUBCAMPO.h"
 #include "dialogs/SUBFILE.h"
 #include "dialogs/SUBMENU.h"
-#include "mainmenu/CONFIGUR.h"
+#include "speech/CONFIG.h"
 #include "speech/ORARIO.h"
 #include "speech/SUBAUDIO.h"
 #include "speech/TESTO.h"

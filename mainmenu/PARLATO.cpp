@@ -6,7 +6,6 @@
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
 #include "dialogs/SUBNAVRO.h"
-#include "mainmenu/CONFIGUR.h"
 #include "speech/CONFIG.h"
 #include "speech/ORARIO.h"
 #include "speech/SINTESI.h"

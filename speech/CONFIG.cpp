@@ -4,13 +4,17 @@
 
 #include "dialogs/COMUNE.h"
 #include "dialogs/FILESEQ.h"
+#include "dialogs/SUBFILE.h"
 #include "speech/FILEDOS.h"
+#include "speech/TASTIERA.h"
 #include "speech/TESTO.h"
 #include "speech/VOCI.h"
 
 namespace {
 
 constexpr int RigheObbligatorie = 10, RigaAvviso = 9;
+// A longer interval could put the next time signal for ever in the past.
+constexpr int IntervalloMassimo = 60;
 
 bool Numerica(std::string_view riga) {
     return riga.find_first_of("0123456789") != riga.npos &&
@@ -46,7 +50,7 @@ bool LeggiConfigurazione() {
     ModoLetturaNumeri = numero(7);
     EffettiSonori = numero(8) != 0;
     OraAvviso = righe[RigaAvviso - 1];
-    IntervalloSegnaleOrario = std::max(numero(10), 0);
+    IntervalloSegnaleOrario = std::clamp(numero(10), 0, IntervalloMassimo);
     ColonneSchermo = presente(11) && numero(11) == 40 ? 40 : 80;
     if (presente(12)) Ingrandimento = numero(12) != 0;
     if (presente(13)) RiservatoConfigurazione = static_cast<std::int32_t>(Arrotonda(Valore(righe[12])));
@@ -78,4 +82,10 @@ bool SalvaConfigurazione() {
                          Riga(EffettiSonori), OraAvviso, Riga(IntervalloSegnaleOrario), Riga(ColonneSchermo),
                          Riga(Ingrandimento), Riga(RiservatoConfigurazione), Riga(ModoFrecceMenu)});
     return ScriviInteroFile(FileConfigurazione(), testo, FileDiLavoro::Cura::SuDisco);
+}
+
+void SalvaImpostazioni() {
+    if (SalvaConfigurazione()) return;
+    const TastiConservati tasti;
+    AnnunciaFileNonScritto(FileConfigurazione());
 }

@@ -14,3 +14,5 @@ Sintetizzatore SintetizzatorePredefinito();
 void ConfigurazionePredefinita();
 // Replaces the file whole. False when it could not, and the old one then stays.
 bool SalvaConfigurazione();
+// The same for a setting that the user has just changed: a failure is announced, and costs no key.
+void SalvaImpostazioni();

@@ -86,10 +86,6 @@ std::string LeggiRecord(const std::string& nome, int lunghezza, int n) {
     return Rifila(Sostituisci(Porzione(tabella->second, inizio, lunghezza), "≡", ""));
 }
 
-bool LetteraMaiuscola(char carattere) {
-    return Minuscola(carattere) != carattere;
-}
-
 }  // namespace
 
 std::string NumeroInLettere(double numero) {
@@ -159,14 +155,14 @@ std::string ParolaAlfabeto(char carattere) {
     } else if (!(OpzioniEcoLettere & EcoLettere::SoloParola)) {
         parola = carattere + (", " + parola);
     }
-    return AnnunciaMaiuscole && LetteraMaiuscola(carattere) ? parola + " maiùscola" : parola;
+    return AnnunciaMaiuscole && Minuscola(carattere) != carattere ? parola + " maiùscola" : parola;
 }
 
 void ParlaCarattere(char carattere, bool semplice) {
     if (carattere == Marca) return;
     const std::string nome = NomeLettera(carattere, semplice);
     if (!Lettera(carattere) && nome.size() > 1) return Annuncia(nome);
-    if (AnnunciaMaiuscole && LetteraMaiuscola(carattere)) EffettoSonoro(6000);
+    if (AnnunciaMaiuscole) SegnalaMaiuscola(carattere);
     ParlaTesto(nome + ",");
 }
 

@@ -33,7 +33,7 @@ void ControllaAvviso() {
             while (!LeggiTasto()) SonnecchiaSenzaScadenza();
     }
     OraAvviso.clear();
-    SalvaConfigurazione();
+    SalvaImpostazioni();
 }
 
 void ControllaSegnaleOrario() {

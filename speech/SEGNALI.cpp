@@ -30,5 +30,5 @@ void CommutaEffettiSonori() {
     } else {
         Annuncia("Effètti sonòri disattivàti.");
     }
-    SalvaConfigurazione();
+    SalvaImpostazioni();
 }

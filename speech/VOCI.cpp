@@ -130,7 +130,7 @@ void CambiaVelocita(int variazione) {
     }
     // The rate travels with the voice.
     ImpostaVoce(VoceScelta);
-    SalvaConfigurazione();
+    SalvaImpostazioni();
     MostraMessaggio("Velocità:" + TestoNumero(VelocitaVoce));
 }
 
@@ -146,7 +146,7 @@ void CambiaVolume(int variazione) {
     } else {
         SegnaleConferma();
     }
-    SalvaConfigurazione();
+    SalvaImpostazioni();
     InviaVolume();
     MostraMessaggio("Volùme:" + TestoNumero(VolumeVoce));
 }

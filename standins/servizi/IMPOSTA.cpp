@@ -22,7 +22,7 @@ void SalvaEConferma(const std::string& conferma) {
     if (SalvaConfigurazione()) {
         MostraMessaggio(conferma, Voce::Messaggi);
     } else {
-        AnnunciaFileNonScritto(CartellaProgrammi + "DATI\\CONFIG.DAT");
+        AnnunciaFileNonScritto(FileConfigurazione());
     }
 }
 

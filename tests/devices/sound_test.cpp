@@ -140,7 +140,7 @@ TEST(Wording, NumbersAndFormulasKeepTheirMeaning) {
         {" .25.", " 0 punto 25."},
         {"-.5", "-0 punto 5"},
         {"1.234.", "1 punto 234."},
-{"2,5 0,3333333333", "2,5 0 virgola 3333333333"},
+        {"2,5 0,3333333333", "2,5 0 virgola 3333333333"},
         {"5-3^(2)", "5 trattino 3 elevato (2)"},
         {"1.500 1.234.567 6.22 A.123 ...5 -3 e-mail", "1.500 1.234.567 6.22 A.123 ...5 -3 e-mail"}};
     for (const auto& [written, worded] : cases) EXPECT_EQ(Wording(written).text(), worded);

@@ -15,11 +15,12 @@ TEST_F(Files, TheConfigurationIsWrittenBackAsItWasRead) {
     ASSERT_TRUE(SalvaConfigurazione());
     EXPECT_EQ(pc.readFile(configFile), text);
 
-    pc.writeFile(configFile, "9\r\n1\r\n99\r\n-4\r\n0\r\n49\r\n1\r\n1\r\n\r\n0\r\n");
+    pc.writeFile(configFile, "9\r\n1\r\n99\r\n-4\r\n0\r\n49\r\n1\r\n1\r\n\r\n1440\r\n");
     ASSERT_TRUE(LeggiConfigurazione());
     EXPECT_EQ(TipoSintetizzatore, Sintetizzatore::Nessuno);
     EXPECT_EQ(std::tuple(VelocitaVoce, VolumeVoce, ColonneSchermo, Ingrandimento),
               std::tuple(20, 1, 80, true));
+    EXPECT_EQ(IntervalloSegnaleOrario, 60);
 }
 
 TEST_F(Files, ADamagedConfigurationChangesNothing) {

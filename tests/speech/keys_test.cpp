@@ -268,6 +268,18 @@ TEST_F(Keys, AnAlarmThatNobodyHearsRingsFiveTimesAndWaits) {
     EXPECT_THAT(pc.readFile(configFile), Not(HasSubstr("14:30")));
 }
 
+TEST_F(Keys, ASettingThatCannotBeSavedIsAnnouncedAndCostsNoKey) {
+    machine::files::setAttributes(configFile, machine::attribute::readOnly);
+    for (const std::string hotKey : {"Ctrl+F6", "Ctrl+Shift+F5", "Ctrl+F10"}) {
+        EXPECT_EQ(press(hotKey + " a").testo, "a");
+        EXPECT_THAT(heard(), HasSubstr("Non è stato possìbile scrìvere")) << hotKey;
+    }
+    OraAvviso = "14:30";
+    pc.script("until Ore:\nnow Delete");
+    EXPECT_EQ(InterpretaTasto().codice, Tasto::Cancellazione);
+    EXPECT_THAT(heard(), HasSubstr("Non è stato possìbile scrìvere"));
+}
+
 TEST(KeyLists, Specifications) {
     const std::pair<const char*, TastoPremuto> cases[] = {
         {"105", {5, "Maius"}}, {" 212", {212}},   {"%", {-1, "%"}},  {"^R", {-2, "^R"}},
