@@ -6,6 +6,7 @@
 #include "bench/figures.h"
 #include "dialogs/SUBNAVRO.h"
 #include "filemanager/ELENCHI.h"
+#include "platform/keyboard.h"
 #include "tests/support/host_command.h"
 #include "tests/support/host_files.h"
 #include "tests/support/test_machine.h"
@@ -44,6 +45,8 @@ int main() {
         const double ours = bench::bestOf(runs, [&] {
             // Each spelling of the host folder is new to the drives, as in a program that has just started.
             machine.insert('D', {folder += "/."});
+            // A scripted machine takes sort after sort, with no wait in between, for a program that is stuck.
+            machine::keyboard::waitFor(0);
             if (!LeggiCartella("D:\\", 1) || ContaVoci(1) != fileCount || !OrdinaElenco(1, key)) std::exit(1);
         });
         bench::reportRatio(what, ours, "ls -l", reference, 2);
