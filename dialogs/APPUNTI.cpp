@@ -2,6 +2,7 @@
 
 #include "dialogs/FILESEQ.h"
 #include "dialogs/RISPOSTE.h"
+#include "dialogs/SUBFILE.h"
 #include "dialogs/SUBMENU.h"
 #include "speech/SUBAUDIO.h"
 #include "speech/TESTO.h"
@@ -32,17 +33,20 @@ std::string FileStorico(std::string_view nome) {
     return CartellaProgrammi + "DATI\\" + std::string(nome) + ".DAT";
 }
 
-void AggiungiAStorico(std::string_view file, std::string_view testo) {
+bool AggiungiAStorico(std::string_view file, std::string_view testo) {
     const std::string nuova = Rifila(testo);
     auto [scelta, righe] = LeggiFileRighe(file);
-    if (nuova.empty() || (!righe.empty() && righe.back() == nuova)) return;
+    if (nuova.empty() || (!righe.empty() && righe.back() == nuova)) return true;
     righe.push_back(nuova);
     if (std::ssize(righe) > RigheStorico) righe.erase(righe.begin(), righe.end() - RigheStorico);
-    ScriviInteroFile(file, IntestazioneFileRighe(scelta) + TestoDelleRighe(righe));
+    return ScriviInteroFile(file, IntestazioneFileRighe(scelta) + TestoDelleRighe(righe));
 }
 
-void CopiaNegliAppunti(std::string_view testo) {
-    AggiungiAStorico(FileStorico(NomeAppunti), testo);
+bool CopiaNegliAppunti(std::string_view testo) {
+    const std::string file = FileStorico(NomeAppunti);
+    const bool copiato = AggiungiAStorico(file, testo);
+    if (!copiato) AnnunciaFileNonScritto(file);
+    return copiato;
 }
 
 std::string MaiuscoleIniziali(std::string_view testo) {

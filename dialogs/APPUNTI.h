@@ -12,8 +12,9 @@ constexpr std::string_view NomeAppunti = "APPUNTI";
 
 // DATI\<nome>.DAT, a line file of up to twenty values, the oldest first.
 std::string FileStorico(std::string_view nome);
-void AggiungiAStorico(std::string_view file, std::string_view testo);
-void CopiaNegliAppunti(std::string_view testo);
+// False when the file could not be written, which only the clipboard announces.
+bool AggiungiAStorico(std::string_view file, std::string_view testo);
+bool CopiaNegliAppunti(std::string_view testo);
 
 std::string MaiuscoleIniziali(std::string_view testo);
 // Without a conversion the user is asked for one. Nothing for an empty text, or after Esc.

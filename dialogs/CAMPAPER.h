@@ -8,8 +8,6 @@
 #include "dialogs/DIALOGO.h"
 #include "dialogs/SUBCAMPO.h"
 
-constexpr int CampoIllimitato = 32767;
-
 struct CampoInCorso {
     Campo& campo;
     std::string& valore = campo.valore;

@@ -51,9 +51,7 @@ void DescriviCampo(const CampoInCorso& aperto) {
         EseguiProgrammaFiglio("SERVIZI", CodiceServizi::AnnuncioCampo,
                               TestoNumero(aperto.massimo) + "," + aperto.etichetta))
         return;
-    const std::string lunghezza =
-        aperto.massimo == CampoIllimitato ? " illimitàto" : TestoNumero(aperto.massimo) + " caràtteri";
-    MostraMessaggio("Campo: " + aperto.etichetta + "," + lunghezza, Voce::Messaggi);
+    MostraMessaggio(FraseDelCampo(aperto.etichetta, aperto.massimo), Voce::Messaggi);
 }
 
 void ElencaTastiFunzionali(const CampoInCorso& aperto) {
@@ -103,7 +101,7 @@ void CompitaValore(const CampoInCorso& aperto) {
     SegnaleErrore();
     const std::string valore = SenzaSpaziFinali(aperto.valore);
     for (int posizione = 1; posizione <= Lunghezza(valore); ++posizione) {
-        if (posizione == aperto.posizione) EffettoSonoro(5000);
+        if (posizione == aperto.posizione) EffettoSonoro(TonoDiSegnalazione);
         ParlaCarattere(valore[posizione - 1], true);
         if (ControllaInterruzione()) break;
     }

@@ -23,6 +23,9 @@ CodiceTasto ConsegnaUscita(const TastoPremuto& uscita, std::string& testoTasto);
 // The text as it fills exactly that many cells of one row.
 std::string TestoInCelle(std::string_view testo, int celle);
 
+// Marks a selected item, and the cursor in a value that is spelled.
+constexpr int TonoDiSegnalazione = 5000;
+
 bool AssistenzaMassima();
 // With speech off a title stays under the cursor until this moment; 0 when speech is on.
 double ScadenzaTitolo(std::string_view titolo);

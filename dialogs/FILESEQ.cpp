@@ -1,12 +1,13 @@
 #include "dialogs/FILESEQ.h"
 
+#include "dialogs/SUBSYS.h"
 #include "speech/TESTO.h"
 
 namespace {
 
 // AUSILO.TMP in the target's folder, or a numbered name when another work file is already there.
 std::string NomeDiLavoro(std::string_view destinazione) {
-    const std::string cartella(destinazione.substr(0, destinazione.find_last_of(":\\") + 1));
+    const std::string cartella = SeparaCartellaNome(destinazione).cartella;
     std::string nome = cartella + "AUSILO.TMP";
     for (int n = 1; machine::files::info(nome); ++n) nome = cartella + "AU" + Cifre(n) + ".TMP";
     return nome;

@@ -24,9 +24,9 @@ void MostraTesto(std::string_view testo) {
 void ServiTastoLettore(Navigazione& nav) {
     const CodiceTasto tasto = nav.tasto.codice;
     if (tasto == Tasto::F1) {
-        LeggiFile(CartellaProgrammi + "GUIDA\\LUNGLET1.HLP", Voce::Messaggi);
+        LeggiFile(FileGuida("LUNGLET1"), Voce::Messaggi);
     } else if (tasto == Tasto::F2) {
-        MenuFile tasti{.nome = CartellaProgrammi + "GUIDA\\LUNGLET2.HLP",
+        MenuFile tasti{.nome = FileGuida("LUNGLET2"),
                        .titolo = "tasti lettura",
                        .modo = ModoMenu::Lista,
                        .tipo = TipoElenco::Tasti};
@@ -38,6 +38,8 @@ void ServiTastoLettore(Navigazione& nav) {
 
 void PercorriTesto(std::string_view testo, bool annidato) {
     Navigazione nav{.testo = testo, .ultimo = Lunghezza(testo), .opzioni = OpzioneUnita::Testo};
+    // With speech off a reading takes no time, and the text would be gone before it could be seen.
+    if (LivelloParlato == Parlato::Spento) nav.unita = Unita::Nessuna;
     for (;;) {
         NavigaTesto(nav);
         if (nav.stato == StatoNavigazione::TastoPerChiamante && !annidato) {
@@ -54,6 +56,10 @@ void PercorriTesto(std::string_view testo, bool annidato) {
 }
 
 }  // namespace
+
+std::string FileGuida(std::string_view nome) {
+    return CartellaProgrammi + "GUIDA\\" + std::string(nome) + ".HLP";
+}
 
 void LeggiFile(std::string_view nome, Voce voce, bool annidato) {
     EsitoFile = Esito::Fatto;

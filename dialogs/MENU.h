@@ -46,6 +46,9 @@ CodiceTasto ScegliVoceMenu(Menu& menu);
 // The item chosen in a plain menu; nothing after Esc.
 std::optional<int> ScegliTra(std::string_view titolo, std::vector<std::string> voci, int scelta = 1);
 
+// The sentence that tells the user which menu or list is open.
+std::string FraseDelMenu(std::string_view titolo, int voci, bool lista);
+
 // The item to which typing leads from the menu's current one, which is also the answer when there is none.
 int CercaVocePerLettere(const Menu& menu, std::string_view lettere);
 // Reads the rest of an item's number after its first digit; nothing when it is given up or names no item.

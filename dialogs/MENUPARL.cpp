@@ -2,6 +2,7 @@
 
 #include "dialogs/AVVISI.h"
 #include "dialogs/FORMATO.h"
+#include "dialogs/LEGGFILE.h"
 #include "dialogs/MENUAPER.h"
 #include "dialogs/RICHIEST.h"
 #include "dialogs/RISPOSTE.h"
@@ -17,8 +18,12 @@ struct ParoleMenu {
     std::string nome, articolo, desinenza, preposizione;
 };
 
-ParoleMenu Parole(const MenuAperto& aperto) {
-    return aperto.Lista() ? ParoleMenu{"lista", "una ", "a", "lla "} : ParoleMenu{"menù", "un ", "o", "l "};
+ParoleMenu Parole(bool lista) {
+    return lista ? ParoleMenu{"lista", "una ", "a", "lla "} : ParoleMenu{"menù", "un ", "o", "l "};
+}
+
+std::string QuanteVoci(int voci) {
+    return voci == 1 ? " voce unica" : TestoNumero(voci) + " voci";
 }
 
 int NumeroDelModo(const MenuAperto& aperto) {
@@ -27,7 +32,7 @@ int NumeroDelModo(const MenuAperto& aperto) {
 
 bool AnnunciaConServizi(const MenuAperto& aperto) {
     const DialogoAccessorio accessorio;
-    const ParoleMenu parole = Parole(aperto);
+    const ParoleMenu parole = Parole(aperto.Lista());
     return EseguiProgrammaFiglio("SERVIZI", CodiceServizi::AnnuncioMenu,
                                  TestoNumero(aperto.Visibili()) + "|" + TestoNumero(NumeroDelModo(aperto)) +
                                      "|" + aperto.titolo + "|" + parole.nome + "|" + parole.articolo + "|" +
@@ -35,7 +40,7 @@ bool AnnunciaConServizi(const MenuAperto& aperto) {
 }
 
 void ElencaTastiFunzionali(const MenuAperto& aperto) {
-    const ParoleMenu parole = Parole(aperto);
+    const ParoleMenu parole = Parole(aperto.Lista());
     MemorizzaTabellaTesti({parole.nome, parole.preposizione});
     ChiamaServizi({.nome = "TASTMEN2",
                    .titolo = "tasti funzionàli ne" + parole.preposizione + parole.nome,
@@ -63,7 +68,7 @@ void ElencaTastiDiSelezione(const MenuAperto& aperto) {
 }
 
 void ApriGuida(const VoceMenu& voce) {
-    if (DimensioneFile(CartellaProgrammi + "GUIDA\\" + voce.guida + ".HLP") > 0) {
+    if (DimensioneFile(FileGuida(voce.guida)) > 0) {
         EseguiProgrammaFiglio("SERVIZI", CodiceServizi::GuidaVoce, voce.guida);
     } else {
         Annuncia("Guida alla voce: " + voce.testo + ", non disponìbile.", Annuncio::Errore);
@@ -115,22 +120,26 @@ bool ServiTastoSullaVoce(MenuAperto& aperto, CodiceTasto codice) {
 
 }  // namespace
 
+std::string FraseDelMenu(std::string_view titolo, int voci, bool lista) {
+    const ParoleMenu parole = Parole(lista);
+    return "Ti trovi in " + parole.articolo + parole.nome + " a" + QuanteVoci(voci) + ", intitolat" +
+           parole.desinenza + ": " + std::string(titolo) + ".";
+}
+
 void AnnunciaMenu(const MenuAperto& aperto) {
-    const ParoleMenu parole = Parole(aperto);
-    const std::string voci =
-        aperto.Visibili() == 1 ? " voce unica" : TestoNumero(aperto.Visibili()) + " voci";
     if (LivelloAssistenza == Assistenza::Minima) {
-        const bool giaDetto = Minuscole(aperto.titolo).starts_with(parole.nome);
-        Annuncia((giaDetto ? "" : parole.nome + ": ") + aperto.titolo + "." + voci + ".", Annuncio::Errore);
+        const std::string nome = Parole(aperto.Lista()).nome;
+        const bool giaDetto = Minuscole(aperto.titolo).starts_with(nome);
+        Annuncia((giaDetto ? "" : nome + ": ") + aperto.titolo + "." + QuanteVoci(aperto.Visibili()) + ".",
+                 Annuncio::Errore);
     } else if (!AssistenzaMassima() || !AnnunciaConServizi(aperto)) {
-        ParlaTesto("Ti trovi in " + parole.articolo + parole.nome + " a" + voci + ", intitolat" +
-                   parole.desinenza + ": " + aperto.titolo + ".");
+        ParlaTesto(FraseDelMenu(aperto.titolo, aperto.Visibili(), aperto.Lista()));
     }
     if (aperto.Multiplo()) Annuncia("Seleziòne estesa.");
 }
 
 void ParlaVoce(const MenuAperto& aperto, int n) {
-    if (aperto.Selezionata(n)) EffettoSonoro(5000);
+    if (aperto.Selezionata(n)) EffettoSonoro(TonoDiSegnalazione);
     const VoceMenu voce = aperto.Voce(n);
     std::string testo = voce.testo;
     if (AssistenzaMassima() && !voce.aggiunta.empty()) testo += " " + voce.aggiunta;

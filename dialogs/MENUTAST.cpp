@@ -71,8 +71,7 @@ Uscita ServiCarattere(MenuAperto& aperto, const TastoPremuto& tasto) {
 void CopiaVoce(const MenuAperto& aperto) {
     if (aperto.titolo == "Appunti")
         return Annuncia("Questo è il menù appunti. Non puoi copiarlo.", Annuncio::Errore);
-    CopiaNegliAppunti(aperto.Voce(aperto.Numero()).testo);
-    Annuncia("Copiàto");
+    if (CopiaNegliAppunti(aperto.Voce(aperto.Numero()).testo)) Annuncia("Copiàto");
 }
 
 // False for a key that is not the menu's own.

@@ -176,6 +176,11 @@ std::string DefinizioneCampo(int lunghezza, std::string_view tipo, std::string_v
            AllineaSinistra(tipo, ColonneTipo) + std::string(etichetta);
 }
 
+std::string FraseDelCampo(std::string_view etichetta, int massimo) {
+    return "Campo: " + std::string(etichetta) + "," +
+           (massimo == CampoIllimitato ? " illimitàto" : TestoNumero(massimo) + " caràtteri");
+}
+
 CodiceTasto ImmettiCampo(Campo& campo) {
     CampoInCorso aperto{.campo = campo};
     LeggiDefinizione(aperto);

@@ -10,6 +10,10 @@
 
 // Three columns of maximum length (0: no limit), two of type letters, then the label.
 std::string DefinizioneCampo(int lunghezza, std::string_view tipo, std::string_view etichetta);
+// The maximum length of a field that has no limit.
+constexpr int CampoIllimitato = 32767;
+// The sentence that tells the user which field is open.
+std::string FraseDelCampo(std::string_view etichetta, int massimo);
 
 enum class ModoModulo {
     Nessuno = 0,

@@ -37,8 +37,14 @@ std::vector<std::string> VociRichieste(const RichiestaServizi& richiesta) {
     return voci;
 }
 
+// A field sends only the first word, and leaves it to this program to say what the keys are for.
+std::string Titolo(const RichiestaServizi& richiesta) {
+    const std::string titolo = Rifila(EspandiRiferimenti(richiesta.titolo));
+    return richiesta.nome == "TASTCAM3" ? titolo + " per il campo" : titolo;
+}
+
 TastoPremuto OffriTasti(const RichiestaServizi& richiesta) {
-    Menu menu{.titolo = Rifila(EspandiRiferimenti(richiesta.titolo)),
+    Menu menu{.titolo = Titolo(richiesta),
               .voci = VociRichieste(richiesta),
               .modo = richiesta.comeMenu ? ModoMenu::Scelta : ModoMenu::Lista,
               .tipo = richiesta.tipo};
@@ -59,7 +65,7 @@ void ServiRichiesta() {
 
 void ElencaAppunti() {
     Menu menu{
-        .titolo = "Appunti", .voci = LeggiFileRighe(FileStorico("APPUNTI")).righe, .modo = ModoMenu::Lista};
+        .titolo = "Appunti", .voci = LeggiFileRighe(FileStorico(NomeAppunti)).righe, .modo = ModoMenu::Lista};
     if (menu.voci.empty()) return Annuncia("Gli appunti sono vuoti.", Annuncio::Errore);
     ScegliVoceMenu(menu);
 }

@@ -1,6 +1,7 @@
 // The services program: it does one job, chosen by its entry code, for a program that waits for it.
 
 #include "dialogs/AVVISI.h"
+#include "dialogs/RISPOSTE.h"
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBNAVRO.h"
 #include "speech/VIDEO.h"
@@ -10,12 +11,14 @@
 
 namespace {
 
+constexpr int UltimaRigaDellEco = 25;
+
 // An announcement is only spoken: the caller's dialog stays in sight, with the echo area below it.
 void RestaSulloSchermo(const machine::Screen& schermo) {
     machine::video::screen() = schermo;
     ImpostaRighe(RigheSchermo);
     FinestraEcoAttiva = true;
-    RigaEco = 25;
+    RigaEco = UltimaRigaDellEco;
 }
 
 // Returns the text of the answer.
@@ -53,9 +56,7 @@ int main(int argc, char** argv) {
         codice == CodiceServizi::CampoNumerico)
         RestaSulloSchermo(schermo);
     {
-        // A macro holds the answers of the caller's dialogs, not of these.
-        const ValoreTemporaneo risposte(BufferRisposte, "");
-        const ValoreTemporaneo registrazione(RegistraRisposte, false);
+        const DialogoAccessorio accessorio;
         ParametroTesto = Servi(codice, std::string(ParametroTesto));
     }
     TornaAlProgramma();

@@ -1,5 +1,7 @@
 // Copying and moving, line files, and the list of loaded documents.
 
+#include <sys/resource.h>
+
 #include "dialogs/CARICATI.h"
 #include "dialogs/FILESEQ.h"
 #include "dialogs/GANCI.h"
@@ -145,6 +147,20 @@ TEST_F(Files, RecordsShiftAndAPageBreakIsAddedOnce) {
     AggiungiSaltoPagina("C:\\A");
     AggiungiSaltoPagina("C:\\A");
     EXPECT_EQ(pc.readFile("C:\\A"), "bbcccc\f");
+}
+
+TEST_F(Files, TooManyOpenFilesAreExplainedUntilAKeyIsPressed) {
+    pc.writeFile("C:\\A.TXT", "a");
+    pc.script("key Enter");
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const auto error = ApriFileDos("C:\\A.TXT", OpenMode::read).error();
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(error, machine::DosError::tooManyOpenFiles);
+    EXPECT_THAT(said(), HasSubstr("malfunzionaménto per troppi"));
+    EXPECT_TRUE(pc.scriptFinished());
 }
 
 TEST_F(Files, LinesEndOnlyAtCrLf) {

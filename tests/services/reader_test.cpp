@@ -95,6 +95,17 @@ TEST_F(Reader, ReadsAWholeLongFileAndEnds) {
     EXPECT_THAT(said(), testing::EndsWith("Ultima parola."));
 }
 
+TEST_F(Reader, WithSpeechOffKeepsTheTextInSightUntilItIsLeft) {
+    LivelloParlato = Parlato::Spento;
+    for (const char* key : {"Esc", "Enter"}) {
+        pc.script("screen\nkey " + std::string(key));
+        LeggiTesto("prima riga\r\nseconda riga\r\n");
+        EXPECT_TRUE(pc.scriptFinished()) << key;
+        EXPECT_THAT(pc.transcript(), testing::Contains("screen seconda riga")) << key;
+        pc.clearTranscript();
+    }
+}
+
 TEST_F(Reader, HasItsOwnKeys) {
     pc.writeFile("C:\\A.TXT", "prima riga\r\nseconda riga\r\n");
     const std::pair<const char*, const char*> cases[] = {{"key Up Up Esc", "Inìzio testo.|prima riga"},
