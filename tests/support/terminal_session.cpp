@@ -5,9 +5,11 @@
 namespace support {
 
 TerminalSession::TerminalSession(const std::string& launcher, const std::string& home,
-                                 const SoundCard* card) {
-    start({launcher, "--home", home, "--audio", card ? "auto" : "none", "--transcript",
-           folder_.path() + "/transcript"},
+                                 const SoundCard* card, const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {launcher, "--home", home, "--audio", card ? "auto" : "none", "--transcript",
+           folder_.path() + "/transcript"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    start(command,
           card ? card->environment() : std::vector<std::string>{});
 }
 
