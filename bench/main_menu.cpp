@@ -90,7 +90,7 @@ int main() {
     startToFirstWord(3);
     keyToAnswer();
     const std::pair<std::string, std::string> programs[] = {
-        {"NAVROMEN", "/"},  {"ZELDOMAR", "/GEST"},  {"QUIRDA", "/MENU"},    {"ARCHIVI", "NUOVO.DBF"},
+        {"NAVROMEN", "/"},    {"ZELDOMAR", "/GEST"},  {"QUIRDA", "/MENU"},       {"ARCHIVI", "NUOVO.DBF"},
         {"CALCOLO", "/CALC"}, {"VOLPENTA", "/TESTI"}, {"TALPIERO", "TESTO.TXT"}, {"SERVIZI", "/TAB"}};
     for (const auto& [program, argument] : programs) residentSize(program, argument);
 }

@@ -38,7 +38,9 @@ class MainMenuTest : public testing::Test {
 protected:
     MainMenuTest() { session.writeFile(pathsTable, IntestazioneFileRighe()); }
 
-    std::vector<std::string> linesOf(const std::string& file) { return RigheDelTesto(session.readFile(file)); }
+    std::vector<std::string> linesOf(const std::string& file) {
+        return RigheDelTesto(session.readFile(file));
+    }
     int setting(int line) { return ValoreIntero(linesOf(configuration).at(line - 1)); }
     void setSetting(int line, const std::string& value) {
         auto lines = linesOf(configuration);

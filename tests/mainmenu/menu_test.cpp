@@ -11,10 +11,9 @@ const std::string sessions = suite + "STACKSWP.TMP";
 }  // namespace
 
 TEST_F(MainMenu, ItemsStartTheirPrograms) {
-    const std::pair<int, std::string> items[] = {{2, "RUBRICA"},  {3, "VOLPENTA"}, {4, "VOLPENTA"},
-                                                 {5, "ZELDOMAR"}, {6, "CALCOLO"},  {8, "AGENDA"},
-                                                 {9, "SCANNER"},  {12, "QUIRDA"},  {14, "AGENDA"},
-                                                 {16, "IMPARA"}};
+    const std::pair<int, std::string> items[] = {
+        {2, "RUBRICA"}, {3, "VOLPENTA"}, {4, "VOLPENTA"}, {5, "ZELDOMAR"}, {6, "CALCOLO"},
+        {8, "AGENDA"},  {9, "SCANNER"},  {12, "QUIRDA"},  {14, "AGENDA"},  {16, "IMPARA"}};
     for (const auto& [item, program] : items) {
         stopAt(program);
         EXPECT_EQ(session.run(choose(item)).programs().back(), program) << item;
@@ -39,8 +38,9 @@ TEST_F(MainMenu, HelpKeysAtLevelOneLeaveTheMenuWhole) {
     setSetting(5, " 1 ");
     const auto run = session.run(
         "key s F2 F3 Ctrl+F1 Ctrl+F11 PageDown Alt+F4 Ctrl+F3 Down Down Enter Up Enter Down Enter s");
-    EXPECT_TRUE(run.saidInOrder({"Legge i dettagli", "movimento", "Il menù principale.", "già in uso", "Uscìta",
-                                 "L'uscita dal programma.", "tèrzo livèllo", "Guida generale.", "Fine programma"}))
+    EXPECT_TRUE(
+        run.saidInOrder({"Legge i dettagli", "movimento", "Il menù principale.", "già in uso", "Uscìta",
+                         "L'uscita dal programma.", "tèrzo livèllo", "Guida generale.", "Fine programma"}))
         << run;
     EXPECT_EQ(setting(5), 3);
 }
@@ -51,8 +51,8 @@ TEST_F(MainMenu, EveryHelpThatAnItemNamesIsShipped) {
             EXPECT_TRUE(session.exists(suite + "GUIDA\\" + Porzione(line, help + 1) + ".HLP")) << line;
         }
     }
-    const auto run = session.run(choose(7) + "key" + times(4, "Alt+F4 Down") + " Esc\n" + choose(17) + goTo(4) +
-                                 "key Alt+F4 Down Down Alt+F4");
+    const auto run = session.run(choose(7) + "key" + times(4, "Alt+F4 Down") + " Esc\n" + choose(17) +
+                                 goTo(4) + "key Alt+F4 Down Down Alt+F4");
     EXPECT_EQ(std::ranges::count(run.programs(), "SERVIZI"), 6) << run;
 }
 
@@ -80,22 +80,24 @@ TEST_F(MainMenu, DamagedMenuFilesAreNamed) {
     run = session.run("");
     EXPECT_TRUE(run.said("MENUPRIN")) << run;
     EXPECT_EQ(run.status, Run::failed);
-    run = session.enter({"CALCOLO", CodiceCalcolo::Menu}, "key Ctrl+F11");
-    EXPECT_TRUE(run.saidInOrder({"Calcoli semplici", "MENUPRIN", "Calcoli semplici"})) << run;
+    run = session.enter({"NAVROMEN", CodiceMenu::NuovaSessione, 6, "CALCOLO", "SWAP,NAVROMEN,"}, "");
+    EXPECT_TRUE(run.said("MENUPRIN")) << run;
+    EXPECT_EQ(handedOver() + session.readFile(sessions), "0|NAVROMEN,\r\n");
 }
 
 TEST_F(MainMenu, SessionsNestHideTheirItemsAndUnwind) {
     const std::string twoSessions = choose(6) + "key Ctrl+F11 F1\n" + choose(6) + "key Ctrl+F11 F1\n";
     auto run = session.run(twoSessions + goTo(6));
-    EXPECT_TRUE(run.saidInOrder({"secónda sessiòne. 18 voci", "Consultaziòne", "tèrza sessiòne. 17 voci",
+    EXPECT_TRUE(run.saidInOrder({"secònda sessiòne. 18 voci", "Consultaziòne", "tèrza sessiòne. 17 voci",
                                  "Gestione fàil.\nCalendàrio."}))
         << run;
     EXPECT_EQ(session.readFile(sessions), " 7, 6,\r\n");
 
     // A program started inside a session comes back to it.
     run = session.run(twoSessions + choose(2) + "key Enter Esc Enter Esc Esc s");
-    EXPECT_TRUE(run.saidInOrder({"non è disponìbile", "Ritòrno all'orològio", "Consultaziòne",
-                                 "Ritòrno al calcolatore", "Calcoli semplici", "Calcolatore", "Fine programma"}))
+    EXPECT_TRUE(
+        run.saidInOrder({"non è disponìbile", "Ritòrno all'orològio", "Consultaziòne",
+                         "Ritòrno al calcolatore", "Calcoli semplici", "Calcolatore", "Fine programma"}))
         << run;
     EXPECT_EQ(session.readFile(sessions), "\r\n");
 }
@@ -118,7 +120,8 @@ TEST_F(MainMenu, SessionFindsTheInterruptedItem) {
 
 TEST_F(MainMenu, SpeechComesBackInsideASession) {
     const auto run = session.run(choose(6) + "key Ctrl+F11 Ctrl+F12 Down Ctrl+F12 Esc Esc Esc s");
-    EXPECT_TRUE(run.saidInOrder({"Ritòrno al calcolatore", "Calcoli semplici", "Calcolatore", "Fine programma"}))
+    EXPECT_TRUE(
+        run.saidInOrder({"Ritòrno al calcolatore", "Calcoli semplici", "Calcolatore", "Fine programma"}))
         << run;
     EXPECT_FALSE(run.said("Orològio")) << run;
     EXPECT_EQ(std::ranges::count(run.programs(), "NAVROMEN"), 3) << run;
@@ -132,8 +135,10 @@ TEST_F(MainMenu, FaxAndModemMenus) {
     session.writeFile(pathsTable, IntestazioneFileRighe() + "QL2FAX.BAT \2C:\\QL\\\r\n");
     EXPECT_TRUE(session.run(choose(11) + choose(3)).spoken().ends_with("da scànner.\nFax.\n"));
 
-    const std::tuple<int, int, std::string, int> items[] = {{11, 1, "TERMINAL", 400}, {11, 2, "VOLPENTA", 3},
-                                                            {10, 1, "TERMINAL", 500}, {10, 2, "ZELDOMAR", 10},
+    const std::tuple<int, int, std::string, int> items[] = {{11, 1, "TERMINAL", 400},
+                                                            {11, 2, "VOLPENTA", 3},
+                                                            {10, 1, "TERMINAL", 500},
+                                                            {10, 2, "ZELDOMAR", 10},
                                                             {10, 3, "TERMINAL", 600}};
     for (const auto& [menu, item, program, code] : items) {
         stopAt(program);
@@ -160,8 +165,8 @@ TEST_F(MainMenu, StopwatchAcrossMidnightAndBeyondAThousandSeconds) {
     const auto run = session.run(
         choose(7) + choose(5) + "key Enter\nwait 15\nkey x\nuntil secòndi\nwait 1219.5\nkey x Esc",
         {"--clock", "2025-03-01T23:59:40"});
-    EXPECT_TRUE(run.saidInOrder({"15 secòndi.", "1234 virgola 5 secòndi.", "Riepìlogo tèmpi rilevàti", "15",
-                                 "1234 virgola 5"}))
+    EXPECT_TRUE(run.saidInOrder(
+        {"15 secòndi.", "1234 virgola 5 secòndi.", "Riepìlogo tèmpi rilevàti", "15", "1234 virgola 5"}))
         << run;
     EXPECT_EQ(session.readFile("C:\\TMP\\CRONOM.TMP"), IntestazioneFileRighe() + "≡15≡\r\n≡1.234,5≡\r\n");
 }
@@ -180,7 +185,8 @@ TEST_F(MainMenu, CountdownAnswersItsKeysAndRingsWithEffectsOff) {
 }
 
 TEST_F(MainMenu, TimeSignalAndAlarm) {
-    auto run = session.run(choose(7) + choose(4) + choose(4) + "wait 500", {"--clock", "2025-03-01T10:07:00"});
+    auto run =
+        session.run(choose(7) + choose(4) + choose(4) + "wait 500", {"--clock", "2025-03-01T10:07:00"});
     EXPECT_TRUE(run.said("Ore: 10, e 15.") && !run.said("Disattivàre")) << run;
     EXPECT_EQ(setting(10), 15);
 

@@ -13,7 +13,9 @@ std::string line(const std::string& name, const std::string& folder) {
 class Paths : public MainMenuTest {
 protected:
     std::string table() { return Porzione(session.readFile(pathsTable), LunghezzaIntestazione + 1); }
-    void setTable(const std::string& lines) { session.writeFile(pathsTable, IntestazioneFileRighe() + lines); }
+    void setTable(const std::string& lines) {
+        session.writeFile(pathsTable, IntestazioneFileRighe() + lines);
+    }
     void install(const std::string& file, int daysOld = 0) {
         session.writeFile(file, "x");
         const auto now = std::filesystem::file_time_type::clock::now();
@@ -46,7 +48,8 @@ TEST_F(Paths, InterruptedSearchLeavesTheTable) {
     const std::string before = installed("WS.EXE", "C:\\W\\"), second = session.newFolder();
     setTable(before);
     support::writeHostFile(second + "/ARJ.EXE", "x");
-    const auto run = session.run(openDialog + "key Shift+F9\nuntil Attendere\nnow Esc", {"--drive", "D=" + second});
+    const auto run =
+        session.run(openDialog + "key Shift+F9\nuntil Attendere\nnow Esc", {"--drive", "D=" + second});
     EXPECT_TRUE(run.said("Interruzione.")) << run;
     EXPECT_EQ(table(), before);
     session.run(openDialog + "key Shift+F9", {"--drive", "D=" + second});
@@ -63,8 +66,8 @@ TEST_F(Paths, TypedFolderIsCheckedAndInsertedInOrder) {
     install("C:\\TOOLS\\ARJ.EXE");
     const auto run = session.run(openDialog + "key Shift+F5 Enter\n" + enterText("c:\\nulla") +
                                  enterText("c:\\dos") + enterText("dos\\..\\tools"));
-    EXPECT_TRUE(run.saidInOrder({"Il percòrso: C, NULLA, non esìste.",
-                                 "Nel percòrso: C, DOS, non esìste il programma: ARJ,EXE."}))
+    EXPECT_TRUE(run.saidInOrder(
+        {"Il percòrso: C, NULLA, non esìste.", "Nel percòrso: C, DOS, non esìste il programma: ARJ,EXE."}))
         << run;
     EXPECT_EQ(table(), line("ARJ.EXE", "C:\\TOOLS\\") + others);
 }

@@ -4,7 +4,19 @@ namespace {
 
 using Settings = MainMenuTest;
 
-enum Line { type = 1, speech, rate, volume, level, echo, numbers, effects, columns = 11, magnified, arrows = 14 };
+enum Line {
+    type = 1,
+    speech,
+    rate,
+    volume,
+    level,
+    echo,
+    numbers,
+    effects,
+    columns = 11,
+    magnified,
+    arrows = 14
+};
 
 std::string dialog(int item) {
     return choose(17) + choose(item);
@@ -58,7 +70,8 @@ TEST_F(Settings, NewAlphabetIsUsedAtOnce) {
 TEST_F(Settings, SettingThatCannotBeSavedIsAnnounced) {
     makeReadOnly(configuration);
     const auto run = session.run(dialog(5) + "key Down Enter\n" + choose(11) + "key PageDown Enter Up Enter");
-    EXPECT_TRUE(run.saidInOrder({"Non è stato possìbile", "Attèndere,", "Non è stato possìbile", "Configuraziòne:"}))
+    EXPECT_TRUE(
+        run.saidInOrder({"Non è stato possìbile", "Attèndere,", "Non è stato possìbile", "Configuraziòne:"}))
         << run;
 }
 
@@ -84,8 +97,9 @@ TEST_F(Settings, RateThenNoSynthesizerAndBackWithOneKey) {
     session.writeFile(data + "MESSNEW.DAT", std::string(12, 'x'));
     auto run = session.run("key n\n" + dialog(11) + "key Space PageDown Space Enter\n" + enterText("25") +
                            enterText("12") + "key n\n" + choose(1));
-    EXPECT_TRUE(run.saidInOrder({"L'attuàle velocità è: 10.", "Erròre. La velocità può variàre", "Velocità: 12.",
-                                 "Vuòi cambiàre ancòra la velocità?", "Còntrol, F 12", "Attèndere,"}))
+    EXPECT_TRUE(
+        run.saidInOrder({"L'attuàle velocità è: 10.", "Erròre. La velocità può variàre", "Velocità: 12.",
+                         "Vuòi cambiàre ancòra la velocità?", "Còntrol, F 12", "Attèndere,"}))
         << run;
     EXPECT_EQ(std::tuple(setting(type), setting(speech), setting(rate)), std::tuple(0, 1, 12));
     EXPECT_EQ(run.programs().size(), 2u) << run;
@@ -128,8 +142,9 @@ TEST_F(Settings, DevicesAreSwitchedInBothStartUpFiles) {
     auto run = session.run(dialog(7) + "key Space Space Enter");
     EXPECT_EQ(session.readFile(configSys), config);
 
-    run = session.run(dialog(7) + "key Space Down Space Down Down Enter x Esc\neject A\nkey Enter Space Down Space Enter",
-                      {"--drive", "A=" + session.newFolder()});
+    run = session.run(
+        dialog(7) + "key Space Down Space Down Down Enter x Esc\neject A\nkey Enter Space Down Space Enter",
+        {"--drive", "A=" + session.newFolder()});
     EXPECT_TRUE(run.saidInOrder({"màus", "Scànner", "Doskèy", "màus", "C'è un dischetto", "C'è un dischetto",
                                  "Configuraziòne:", "si riavvierà"}))
         << run;

@@ -114,7 +114,8 @@ TEST_F(Start, LessonsMessagesAndSuspendedEdit) {
     EXPECT_EQ(handedOver(), "1401|NAVROMEN,");
     session.writeFile(data + "MESSNEW.DAT", std::string(30, 'x'));
     run = session.run("key n s");
-    EXPECT_TRUE(run.saidInOrder({"Ci sono 2 messaggi.", "lasciàta in sospeso"}) && ran(run, "TALPIERO")) << run;
+    EXPECT_TRUE(run.saidInOrder({"Ci sono 2 messaggi.", "lasciàta in sospeso"}) && ran(run, "TALPIERO"))
+        << run;
     EXPECT_EQ(handedOver(), "307|VOLPENTA,");
 
     setSetting(5, " 1 ");
@@ -126,7 +127,8 @@ TEST_F(Start, LessonsMessagesAndSuspendedEdit) {
 }
 
 TEST_F(Start, AgendaReminders) {
-    const std::string pastAppointment = record(yesterday, appointment), pastDeadline = record(yesterday, deadline),
+    const std::string pastAppointment = record(yesterday, appointment),
+                      pastDeadline = record(yesterday, deadline),
                       nearAppointment = record(today, 7, yesterday),
                       nearDeadline = record(tomorrow, deadline, today);
     const struct {
@@ -134,7 +136,7 @@ TEST_F(Start, AgendaReminders) {
         int code;  // with both kinds, that of the first item of the agenda's menu
     } cases[] = {
         {pastAppointment + nearDeadline + nearDeadline,
-         "E' trascòrso: un appuntaménto. Sono imminènti: 2 scadenze. Domànda: Vuoi consultàre l'agenda?", 101},
+         "E' trascòrso: un appuntaménto. Sono imminènti: 2 scadenze. Vuoi consultàre l'agenda?", 101},
         {pastDeadline + pastAppointment, "Sono trascòrsi: un appuntaménto, e: una scadènza.", 101},
         {pastDeadline + record(yesterday, appointment, 0, 'E'), "E' trascòrsa: una scadènza.", 102},
         {pastDeadline + pastDeadline, "Sono trascòrse: 2 scadènze.", 102},
@@ -148,9 +150,10 @@ TEST_F(Start, AgendaReminders) {
         EXPECT_EQ(run.said("Appuntaménti."), Contiene(said, "appunta") && Contiene(said, "scad")) << run;
         EXPECT_EQ(handedOver(), Cifre(code) + "|NAVROMEN,");
     }
-    for (const auto& silent : {record(today, deadline) + record(tomorrow, deadline, tomorrow), pastDeadline + "x"}) {
+    for (const auto& silent :
+         {record(today, deadline) + record(tomorrow, deadline, tomorrow), pastDeadline + "x"}) {
         session.writeFile(data + "AGENDA.DAT", silent);
-        EXPECT_FALSE(session.run("").said("Domànda"));
+        EXPECT_FALSE(session.run("").said("Vuoi consultàre"));
     }
 }
 

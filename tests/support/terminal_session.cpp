@@ -4,13 +4,17 @@
 
 namespace support {
 
-TerminalSession::TerminalSession(const std::string& launcher, const std::string& home,
-                                 const SoundCard* card, const std::vector<std::string>& arguments) {
-    std::vector<std::string> command = {launcher, "--home", home, "--audio", card ? "auto" : "none", "--transcript",
-           folder_.path() + "/transcript"};
+TerminalSession::TerminalSession(const std::string& launcher, const std::string& home, const SoundCard* card,
+                                 const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {launcher,
+                                        "--home",
+                                        home,
+                                        "--audio",
+                                        card ? "auto" : "none",
+                                        "--transcript",
+                                        folder_.path() + "/transcript"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    start(command,
-          card ? card->environment() : std::vector<std::string>{});
+    start(command, card ? card->environment() : std::vector<std::string>{});
 }
 
 bool TerminalSession::awaitTranscript(std::string_view text) {

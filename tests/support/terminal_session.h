@@ -17,7 +17,7 @@ class TerminalSession : public PseudoTerminal {
 public:
     // Starts the launcher on that home; without a sound card, with no audio.
     TerminalSession(const std::string& launcher, const std::string& home, const SoundCard* card = nullptr,
- const std::vector<std::string>& arguments = {});
+                    const std::vector<std::string>& arguments = {});
 
     // False when the UTF-8 text has not come within half a minute.
     bool awaitTranscript(std::string_view text);
