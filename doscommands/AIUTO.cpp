@@ -10,7 +10,9 @@
 #include "dialogs/SUBFILE.h"
 #include "filemanager/DOPONAVR.h"
 #include "speech/SUBAUDIO.h"
+#include "speech/SUBSCHER.h"
 #include "speech/TESTO.h"
+#include "speech/VIDEO.h"
 
 namespace {
 
@@ -172,7 +174,12 @@ bool MenuOpzioniComando(std::string& comando) {
 void SpiegaUsoComando(std::string_view comando) {
     const auto aiuto = CatturaAiutoComando(comando);
     if (!aiuto) return;
-    LeggiTesto(TestoDelleRighe(aiuto->righe), Voce::Valori);
+    // Shown here too, so that the text is still in view once it has been read.
+    const std::string testo = TestoDelleRighe(aiuto->righe);
+    const FinestraDialogo finestra{false};
+    PreparaSchermoLettura();
+    ScriviPorzione(testo, 1, Lunghezza(testo), Colore::Normale);
+    LeggiTesto(testo, Voce::Valori);
     AttendiTasto();
 }
 

@@ -21,7 +21,7 @@ constexpr std::size_t blockSize = 64 * 1024;
 constexpr std::string_view help =
     "Cerca un testo nei file e mostra le righe che lo contengono.\r\n"
     "\r\n"
-    "FIND [/I] [/V] [/C] [/N] \"testo\" [unit\x85:][percorso]nomefile\r\n"
+    "FIND [/I] [/V] [/C] [/N] \"testo-tra-virgolette\" [unit\x85:][percorso]nomefile\r\n"
     "\r\n"
     "  /I  Non distingue le maiuscole dalle minuscole.\r\n"
     "  /V  Mostra le righe che non contengono il testo.\r\n"

@@ -1,5 +1,6 @@
 // The talking command line explains these texts, so their shape matters: a description, an empty line, syntax
-// lines that begin with the name, an empty line, and options that each end with a full stop.
+// lines that begin with the name, an empty line, and options that each end with a full stop. Square
+// brackets are put into words only around options, drives, paths and file names, so nothing else has any.
 
 #include "standins/command/help.h"
 
@@ -19,14 +20,15 @@ struct Help {
 
 const Help helps[] = {
     {{"CALL"},
-     "Esegue un file batch dall'interno di un altro, che poi riprende.",
-     {"[unità:][percorso]nomefile [parametri]"}},
+     "Esegue un file batch dall'interno di un altro, che poi riprende. Al nome possono seguire i parametri.",
+     {"[unità:][percorso]nomefile"}},
     {{"CD", "CHDIR"}, "Cambia la cartella corrente. Senza argomento, dice qual è.", {"[unità:][percorso]"}},
     {{"CLS"}, "Pulisce lo schermo."},
     {{"COMMAND"}, "Esegue un comando.", {"/C comando"}},
     {{"COPY"},
-     "Copia uno o più file. Con il segno più tra i nomi, li unisce in uno solo.",
-     {"[unità:][percorso]nomefile [destinazione] [/Y] [/-Y]"},
+     "Copia uno o più file nella destinazione o, se questa manca, nella cartella corrente.\r\n"
+     "Con il segno più tra i nomi, li unisce in uno solo.",
+     {"[unità:][percorso]nomefile destinazione [/Y] [/-Y]"},
      {"/Y   Sostituisce i file esistenti senza chiedere, come fa di norma.",
       "/-Y  Chiede conferma prima di sostituire un file."}},
     {{"DEL", "ERASE"},
@@ -41,7 +43,9 @@ const Help helps[] = {
      "Scrive un messaggio, o decide se i file batch mostrano i loro comandi.",
      {"messaggio", "ON", "OFF"}},
     {{"EXIT"}, "Termina il file batch in corso."},
-    {{"LH", "LOADHIGH"}, "Esegue un programma.", {"[unità:][percorso]nomefile [parametri]"}},
+    {{"LH", "LOADHIGH"},
+     "Esegue un programma. Al nome possono seguire i parametri.",
+     {"[unità:][percorso]nomefile"}},
     {{"MD", "MKDIR"}, "Crea una cartella.", {"[unità:]percorso"}},
     {{"PATH"},
      "Stabilisce dove cercare i programmi. Senza argomento, dice dove.",
