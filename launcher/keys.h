@@ -15,7 +15,8 @@ namespace launcher {
 class KeyPresser {
 public:
     // The events of one press and release of "Enter", "Ctrl+Shift+F4", "Alt", "ScrollLock" or one UTF-8
-    // character, as a script names them. Nothing when that is no key name.
+    // character, as a script names them. Nothing when that is no key name, and no events for a combination
+    // that the BIOS ignores.
     std::optional<std::vector<machine::InputEvent>> press(std::string_view name);
 
 private:

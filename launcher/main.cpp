@@ -1,5 +1,6 @@
 // navro: switches the computer on, and stays with it until the user leaves.
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -27,6 +28,13 @@ constexpr char noSoundDevice[] = "Nessun dispositivo audio: NAVRO prosegue senza
 
 void print(const char* message) {
     std::fprintf(stderr, "%s\n", controlsAsBlanks(message).c_str());
+}
+
+// A file of ours must not take the number of a standard stream that was closed.
+void fillStandardStreams() {
+    int spare = 0;
+    while (spare >= 0 && spare <= STDERR_FILENO) spare = open("/dev/null", O_RDWR);
+    close(spare);
 }
 
 // Returns the descriptor through which programs reach the state. It lasts as long as the process.
@@ -185,6 +193,7 @@ private:
 
 int main(int argc, char** argv) {
     using namespace launcher;
+    fillStandardStreams();
     try {
         const Options options = readOptions({argv + std::min(argc, 1), argv + argc});
         if (!options.help && !options.version) return Launcher(options).run();

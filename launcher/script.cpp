@@ -44,7 +44,7 @@ std::vector<std::string> words(std::string_view text) {
 }
 
 bool notices(Attention attention, const std::string& key) {
-    if (attention == Attention::breakKeyOnly) return isBreak(KeyPresser().press(key)->front());
+    if (attention == Attention::breakKeyOnly) return std::ranges::any_of(*KeyPresser().press(key), isBreak);
     return attention != Attention::none;
 }
 

@@ -243,6 +243,11 @@ bool beginsSequence(std::string_view input) {
 }
 
 std::size_t take(std::string_view input, Dialect dialect, Reports& reports) {
+    // A line feed is a pasted line's end, or the keypad's Enter under tmux, far more often than Ctrl+J.
+    if (dialect == Dialect::xterm && (input[0] == '\n' || input.starts_with("\r\n"))) {
+        press(reports, key::enter);
+        return input.find('\n') + 1;
+    }
     if (input[0] != escape) return takeCharacter(input, reports);
     if (beginsSequence(input)) return takeSequence(input, dialect, reports);
     if (input.starts_with("\33]") || input.starts_with("\33P")) return takeString(input);

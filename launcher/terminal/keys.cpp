@@ -7,9 +7,7 @@ namespace launcher {
 std::optional<std::vector<machine::InputEvent>> KeyPresser::press(std::string_view name) {
     const auto stroke = parseKeystroke(name);
     if (!stroke) return std::nullopt;
-    auto events = pressAndRelease(*stroke, locks_);
-    if (events.empty()) return std::nullopt;
-    return events;
+    return pressAndRelease(*stroke, locks_);
 }
 
 std::string keyName(const machine::InputEvent& event) {
