@@ -15,12 +15,12 @@ namespace {
 
 using machine::clock::elapsed;
 
-void coverLastRow(machine::Screen& screen, std::string text) {
+void drawNotice(machine::Screen& screen, std::string text) {
+    constexpr int row = 24;  // the last that every terminal shows
     constexpr std::uint8_t blackOnGrey = 0x70;
     text.resize(machine::Screen::maxColumns, ' ');
-    for (int column = 1; const char character : text)
-        screen.put(screen.rows, column++, {character, blackOnGrey});
-    screen.cursor.row = screen.rows;
+    for (int column = 1; const char character : text) screen.put(row, column++, {character, blackOnGrey});
+    screen.cursor.row = row;
     screen.cursor.column = 1;
 }
 
@@ -75,7 +75,7 @@ void TerminalUser::show() {
     lastShown_ = elapsed();
     // A copy is drawn: a program at work may be changing the original.
     machine::Screen screen = machine::video::screen();
-    if (!notice_.empty()) coverLastRow(screen, notice_);
+    if (!notice_.empty()) drawNotice(screen, notice_);
     if (shown_ == screen) return;
     shown_ = screen;
     terminal_.draw(*shown_);

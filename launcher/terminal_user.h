@@ -17,7 +17,7 @@ public:
     void pass(double seconds, Attention attention, EventQueue& events) override;
     // While a program works, takes the keys and now and then shows the screen. Returns when a call waits.
     void awaitCall(EventQueue& events);
-    // The line covers the screen's last row, and has the cursor so that a Braille display shows it.
+    // The line covers a row of the screen, and has the cursor so that a Braille display shows it.
     void showUntilKey(std::string notice) { notice_ = std::move(notice); }
 
 private:

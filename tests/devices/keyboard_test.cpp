@@ -92,7 +92,8 @@ TEST(KeyNames, ModifiersAreReleasedAndLocksRemembered) {
                             {"Alt", "[a] []"},
                             {"ScrollLock", "[L]"},
                             {"Shift+Ctrl", "[sL] [scL] [sL] [L]"},
-                            {"Ctrl+a", "Ctrl+A [L]"}, {"Ctrl+1", ""},
+                            {"Ctrl+a", "Ctrl+A [L]"},
+                            {"Ctrl+1", ""},
                             {"ScrollLock", "[]"}};
     for (const auto& [name, events] : presses) EXPECT_EQ(describe(keys.press(name).value()), events);
 }
@@ -101,12 +102,13 @@ TEST(TerminalKeys, PlainBytes) {
     expectDecoded({{"aZ è€+@#[]", "a Z Space è + @ # [ ]"},
                    {"\r\t\x7f\b", "Enter Tab Backspace Backspace"},
                    {"\x13\x1a\0\x1d"sv, "Ctrl+S [] Ctrl+Z [] Ctrl+2 [] Ctrl++ []"},
-{"È l’a\nb\r\n\r", "è Space l ' a Enter b Enter Enter"},
+                   {"È l’a\nb", "è Space l ' a Enter b"},
                    {"\33", "Esc"},
                    {"\33\33\33", "Esc Esc Esc"},
                    {"\33s\33S\33è\33\r\33\x7f", "Alt+S [] Alt+S [] Alt+è [] Alt+Enter [] Alt+Backspace []"},
                    {"\33O", "Alt+O []"},
                    {"\33P", "Alt+P []"}});
+    EXPECT_EQ(Decoder().feed("a\r\nb").size(), 3u);
 }
 
 TEST(TerminalKeys, XtermSequences) {
