@@ -25,8 +25,9 @@ constexpr int RicezioneFax = 400, Ricezione = 500, Collegamento = 600;
 }
 
 namespace CodiceGestioneFile {
-constexpr int Normale = 5, SuFileDato = 30;
-}
+constexpr int Normale = 5, SuFileDato = 30, RipresaDaTesti = 100, RipresaDaArchivi = 400;
+constexpr int Scaricati = 501, RadiceUnita = 502, FileDaTrasmettere = 503;
+}  // namespace CodiceGestioneFile
 
 namespace CodiceComandi {
 constexpr int MenuProgrammi = 12, RipristinoTemp = 100, Ricerca = 500;
@@ -63,9 +64,11 @@ constexpr int Copiato = 33, Spostato = 34, Cancellato = 35;
 }  // namespace CodiceCaricatore
 
 namespace CodiceServiziTesto {
-constexpr int InformazioniFile = 3, Ricezione = 304, Parola = 1003;
+constexpr int InformazioniFile = 3, Ricezione = 304, RicezioneSuFile = 504, Parola = 1003;
 }
 
 namespace CodiceServiziDisco {
-constexpr int EsameCartella = 502;
-}
+constexpr int Duplicazione = 500, EsameDisco = 501, EsameCartella = 502;
+// In ParametroSecondario, when it is started by chain.
+constexpr int ServizioDuplicazione = 1, ServizioFormattazione = 2;
+}  // namespace CodiceServiziDisco

@@ -16,13 +16,6 @@ namespace {
 // Few calls for a large file, yet small enough to stay in the processor's cache.
 constexpr std::int64_t BloccoCopia = 256 * 1024;
 
-Esito EsitoApertura(DosError errore) {
-    if (errore == DosError::accessDenied) return Esito::AccessoNegato;
-    const auto critico = errore == DosError::critical ? LeggiErroreCritico() : std::nullopt;
-    return critico && critico->fault == machine::drives::Fault::writeProtected ? Esito::DiscoProtetto
-                                                                               : Esito::NonScritto;
-}
-
 bool DaCreare(const Copia& copia) {
     return copia.aPosizione == Destinazione::Crea || copia.aPosizione == Destinazione::CreaSeAssente;
 }
@@ -102,6 +95,13 @@ Esito Rinomina(std::string_view origine, std::string_view destinazione) {
 }
 
 }  // namespace
+
+Esito EsitoApertura(DosError errore) {
+    if (errore == DosError::accessDenied) return Esito::AccessoNegato;
+    const auto critico = errore == DosError::critical ? LeggiErroreCritico() : std::nullopt;
+    return critico && critico->fault == machine::drives::Fault::writeProtected ? Esito::DiscoProtetto
+                                                                               : Esito::NonScritto;
+}
 
 Esito CopiaFile(const Copia& copia) {
     const auto [esito, discoPieno] = ApriECopia(copia);

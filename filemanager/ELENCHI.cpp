@@ -70,6 +70,10 @@ std::string VoceElenco::Coda() const {
     return static_cast<char>(attributi) + Byte16(dataOra.time) + Byte16(dataOra.date) + Byte32(byte);
 }
 
+bool PiuRecente(const VoceElenco& voce, const VoceElenco& altra) {
+    return voce.dataOra != altra.dataOra ? voce.dataOra > altra.dataOra : voce.dimensione > altra.dimensione;
+}
+
 VoceElenco VoceDaTesto(std::string_view testo) {
     if (Lunghezza(testo) < LunghezzaCoda) return {};
     const std::string_view coda = testo.substr(testo.size() - LunghezzaCoda);

@@ -22,6 +22,8 @@ struct VoceElenco {
     std::string Coda() const;
     std::string Testo() const { return nome + Coda(); }
 };
+// Of two with the same date and time, the longer counts as the newer.
+bool PiuRecente(const VoceElenco& voce, const VoceElenco& altra);
 VoceElenco VoceDaTesto(std::string_view testo);
 VoceElenco VoceDaFile(const machine::FileInfo& file);
 // Of the folder or file at a full path. A root has a blank name; what does not exist has a tail of zeros.

@@ -147,6 +147,10 @@ std::string NomeDaFormatoFisso(std::string_view fisso) {
     return SenzaSpaziFinali(Sinistra(fisso, LunghezzaNome)) + (estensione.empty() ? "" : "." + estensione);
 }
 
+std::string NomeSenzaEstensione(std::string_view nome) {
+    return std::string(nome.substr(0, nome.find('.')));
+}
+
 bool ContieneJolly(std::string_view nome) {
     return nome.find_first_of("*?") != nome.npos;
 }

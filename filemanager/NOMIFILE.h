@@ -16,6 +16,8 @@ std::string ChiaveInFormatoFisso(std::string_view chiave);
 std::string NomeDaFormatoFisso(std::string_view fisso);
 // The three characters, blanks included.
 std::string EstensioneFissa(std::string_view fisso);
+// Of a name in readable form.
+std::string NomeSenzaEstensione(std::string_view nome);
 
 bool ContieneJolly(std::string_view nome);
 // The name may be in fixed or readable form.
