@@ -2,11 +2,13 @@
 
 #include <sys/resource.h>
 
+#include "dialogs/AVVISI.h"
 #include "dialogs/CARICATI.h"
 #include "dialogs/FILESEQ.h"
 #include "dialogs/GANCI.h"
 #include "dialogs/SUBFILE.h"
 #include "dialogs/SUBSYS.h"
+#include "speech/TASTI.h"
 #include "tests/services/fixture.h"
 #include "tests/support/host_files.h"
 
@@ -151,7 +153,10 @@ TEST_F(Files, RecordsShiftAndAPageBreakIsAddedOnce) {
 
 TEST_F(Files, TooManyOpenFilesAreExplainedUntilAKeyIsPressed) {
     pc.writeFile("C:\\A.TXT", "a");
-    pc.script("key Enter");
+    pc.script("key Enter Enter");
+    // The sanitizer needs descriptors of its own the first time that it meets each device.
+    SegnaleErrore();
+    MostraMessaggio("Prova", Voce::Corrente, Attesa::Tasto);
     rlimit usual{};
     getrlimit(RLIMIT_NOFILE, &usual);
     const rlimit none{0, usual.rlim_max};
