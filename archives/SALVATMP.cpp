@@ -43,6 +43,7 @@ void SalvaCartellaTemp(std::string_view nome) {
     const std::string cartella = CartellaProgrammi + std::string(nome);
     int libero = 0;
     while (CartellaEsistente(CartellaAccantonata(nome, libero))) ++libero;
+    files::makeFolder(cartella);  // while it is empty, the user may have removed it
     RinominaCartellaTemp(cartella, CartellaAccantonata(nome, libero));
     files::makeFolder(cartella);
 }

@@ -115,6 +115,16 @@ bool ServiTastoDellaRiga(const TastoPremuto& tasto, std::string& comando) {
     }
 }
 
+// The field cannot edit what goes beyond its length: the next key would overwrite a part of the path.
+void CompletaComando(const TastoPremuto& tasto, Campo& campo) {
+    std::string comando = campo.valore;
+    const bool inFondo = ServiTastoDellaRiga(tasto, comando);
+    if (Lunghezza(SenzaSpaziFinali(comando)) > LunghezzaComando)
+        return Annuncia("Il comando diventerèbbe troppo lungo.", Annuncio::Errore);
+    campo.valore = Sinistra(comando, LunghezzaComando);
+    if (inFondo) campo.cursore = Lunghezza(campo.valore) + 1;
+}
+
 // "\", "." and ".." are carried out on the spot.
 bool CambiaCartella(const std::string& comando) {
     if (comando != "\\" && comando != "." && comando != "..") return false;
@@ -141,7 +151,7 @@ std::optional<std::string> RigaComandoDos(ModoComando modo, std::string_view com
             conParla = !conParla;
             Annuncia(conParla ? "Attivàto parla" : "Disattivàto parla");
         } else if (codice != Tasto::Invio) {
-            if (ServiTastoDellaRiga(tasto, campo.valore)) campo.cursore = Lunghezza(campo.valore) + 1;
+            CompletaComando(tasto, campo);
         } else if (campo.valore.empty() || CambiaCartella(campo.valore)) {
             campo.valore.clear();
         } else if (daEseguire) {

@@ -67,20 +67,21 @@ std::optional<Criterio> ChiediCriterio(const RichiestaRicerca& richiesta, const 
     return criterio;
 }
 
-bool ConfermaUnico(const std::string& percorso, const Luogo& luogo) {
-    auto [cartella, nome] = SeparaCartellaNome(percorso);
-    // A path inside an archive has no drive, and at its top nothing but the archive to be named by.
-    if (luogo.InArchivio()) cartella = (cartella.empty() ? luogo.unita : " ") + Radice + cartella;
-    return Conferma("Il ≡file: ≡≡" + nome + "≡, è nella " + ParolaCartella() + ": " +
-                    PercorsoParlato("", SenzaBarraFinale(cartella)) + ". Vuoi scèglierlo?");
+bool ConfermaUnico(const std::string& percorso) {
+    const auto [cartella, nome] = SeparaCartellaNome(percorso);
+    // A path inside an archive has no drive, and at its top no folder either.
+    const std::string dove = cartella.empty() ? "radice" : PercorsoParlato("", SenzaBarraFinale(cartella));
+    return Conferma("Il ≡file: ≡≡" + nome + "≡, è nella " + ParolaCartella() + ": " + dove +
+                    ". Vuoi scèglierlo?");
 }
 
 std::string TitoloTrovati(const Criterio& criterio, const std::string& dove) {
     const auto& [modello, parola] = criterio;
+    // Around an empty extension the two marks would meet, and have the rest read as a file name.
+    const bool perEstensione = modello.starts_with("*.") && modello != "*.";
     const std::string quali = modello == OgniFile ? "≡File"
-                              : modello.starts_with("*.")
-                                  ? "≡File con estensione: ≡" + modello.substr(2) + "≡"
-                                  : "≡File di tipo: ≡" + modello + "≡";
+                              : perEstensione     ? "≡File con estensione: ≡" + modello.substr(2) + "≡"
+                                                  : "≡File di tipo: ≡" + modello + "≡";
     return quali + (parola.empty() ? "" : ", contenenti: " + parola) + ", presenti " + dove;
 }
 
@@ -107,6 +108,6 @@ std::string RicercaFile(RichiestaRicerca& richiesta) {
         MostraMessaggio(richiesta.tipo == Filtro::Archivi
                             ? "Nessun archìvio presènte " + dove + "."
                             : "Nessun ≡file corrispònde a: ≡≡" + criterio->modello + "≡.");
-    Interrotto = trovati.Conta() == 0 || !ConfermaUnico(trovati.Voce(1), richiesta.luogo);
+    Interrotto = trovati.Conta() == 0 || !ConfermaUnico(trovati.Voce(1));
     return Interrotto ? "" : trovati.Voce(1, LunghezzaCoda);
 }

@@ -96,6 +96,10 @@ TEST_F(CommandLine, ChoosersComposeTheCommand) {
         {"type type\nkey Ctrl+R\n" + enter("note.*") + "key s", "TYPE C:\\UTIL\\NOTE.TXT"},
     };
     for (const auto& [script, command] : cases) EXPECT_EQ(composed(script), command) << script;
+
+    const std::string nearlyFull = "REM " + Ripeti('X', 115);
+    EXPECT_EQ(composed("type " + nearlyFull + "\nkey Ctrl+R\n" + enter("note.*") + "key s y"),
+              nearlyFull + "Y");
 }
 
 TEST_F(CommandLine, APercentSignInAChosenNameIsNoVariable) {

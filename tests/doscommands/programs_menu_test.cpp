@@ -127,6 +127,20 @@ TEST_F(ProgramsMenu, TheReaderGetsTheBatchAloneByItsFullPath) {
     EXPECT_FALSE(session.exists(archives));
 }
 
+TEST_F(ProgramsMenu, ABatchIsEditedWhateverTheUserDidWithTheDocumentsFolder) {
+    session.writeFile("C:\\GIOCO.BAT", "CLS");
+    session.writeFile(menuFile, entry("Gioco", "C:\\GIOCO00"));
+    const std::string toCommandLine = "key Ctrl+Home Down Down Down Down Enter Ctrl+End Enter\n";
+    for (const std::string& script :
+         {enter("rd \\navro\\temp"),
+          std::string("key Ctrl+D Down Enter n Enter Down Enter t Enter Enter\n")}) {
+        const auto result = session.run(toCommandLine + script + "key Esc Esc m m Enter Shift+F6 Esc");
+        EXPECT_EQ(result.status, support::Run::scriptRanOut) << result;
+        EXPECT_TRUE(result.saidInOrder({"Testo: Gioco", "CLS", "Gioco."})) << result;
+        EXPECT_FALSE(session.exists("C:\\NAVRO\\TEMP.000"));
+    }
+}
+
 TEST_F(ProgramsMenu, WithNothingSetAsideTheLoadedDocumentsStay) {
     session.writeFile(archives, "loaded");
     session.writeFile(menuFile, entry("Gioco", "CLS00"));

@@ -115,6 +115,7 @@ TEST_F(Search, InsideAnArchive) {
 
     EXPECT_EQ(search(one, enter("*.txt") + "key s", {root.unita, ":\\V"}), Paths{"V\\UNO.TXT"});
     EXPECT_EQ(search(one, enter("tre.*") + "key s", root), Paths{"TRE.TXT"});
+    EXPECT_TRUE(last.said("è nella cartèlla: radice.")) << last;
     EXPECT_EQ(search(one, "key Enter", {"A<:\\CONTROL.001>", ":\\"}), Paths{});
 }
 
