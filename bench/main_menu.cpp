@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "bench/figures.h"
 #include "launcher/text.h"
@@ -56,7 +57,12 @@ void keyToAnswer() {
     std::vector<double> times(200);
     for (double& time : times) {
         card.awaitSilence(0.15);
-        terminal.await([] { return true; });
+        // A terminal that is not read would hold the launcher up.
+        std::size_t taken = std::string::npos;
+        terminal.await([&] {
+            const std::size_t now = terminal.output().size();
+            return std::exchange(taken, now) == now;
+        });
         time = bench::milliseconds([&] {
             terminal.type("\033OB");
             await(card.awaitSound(5), "an item");
