@@ -91,7 +91,7 @@ std::optional<int> ChiediCifrePerGruppo() {
                     .valore = Cifre(ModoLetturaNumeri & CifrePerGruppo),
                     .storico = "CIFRETEL"};
         if (ImmettiCampo(campo) == Tasto::Esc) return std::nullopt;
-        // The calculator can put more than one digit in the field.
+        // Anything else would spill over into the other settings of the same number.
         const int cifre = ValoreIntero(campo.valore);
         if (cifre >= 0 && cifre <= 9) return cifre;
         SegnaleErrore();
@@ -180,6 +180,7 @@ void ConfiguraEffettiSonori() {
 }
 
 void ConfiguraSchermo() {
+    constexpr int RigheNormali = 25;
     const auto scelta = ScegliTra("Configuraziòne schermo",
                                   {"Normàle" + Dettagli + "Caràtteri normali, ingrandimènto disattivàto",
                                    "Caràtteri allargàti", "Ingrandimènto", "Ingrandimènto màssimo"},
@@ -194,7 +195,8 @@ void ConfiguraSchermo() {
     if (Ingrandimento) {
         ApplicaIngrandimento();
     } else {
-        machine::video::setMode(ColonneSchermo, 25);
+        machine::video::setMode(ColonneSchermo, RigheNormali);
+        machine::video::limitMouse(RigheNormali);
     }
 }
 
