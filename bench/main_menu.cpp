@@ -56,7 +56,8 @@ void keyToAnswer() {
     await(card.awaitSound(5), "the first word");
     std::vector<double> times(200);
     for (double& time : times) {
-        card.awaitSilence(0.15);
+        // Beyond the fixed 0.2 seconds for which a text is not interrupted, but mostly before its end.
+        card.awaitSilence(0.22);
         // A terminal that is not read would hold the launcher up.
         std::size_t taken = std::string::npos;
         terminal.await([&] {
