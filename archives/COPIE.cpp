@@ -1,0 +1,119 @@
+#include "archives/COPIE.h"
+
+#include "archives/APERTURA.h"
+#include "archives/RISCRIVE.h"
+#include "archives/STATO.h"
+#include "dialogs/AVVISI.h"
+#include "dialogs/DOMANDA.h"
+#include "dialogs/SHELL.h"
+#include "dialogs/SUBFILE.h"
+
+namespace {
+
+constexpr CodiceTasto TastoAltroNome = Tasto::F9;
+
+struct FileArchivio {
+    std::string record;
+    std::string memo;
+};
+
+FileArchivio FileDi(const std::string& archivio) {
+    return {archivio, PercorsoMemo(archivio)};
+}
+
+FileArchivio CopiaDelloSlot(int slot) {
+    return {CopiaArchivioSlot(slot), CopiaMemoSlot(slot)};
+}
+
+void EliminaCopia(int slot) {
+    machine::files::remove(CopiaArchivioSlot(slot));
+    machine::files::remove(CopiaMemoSlot(slot));
+}
+
+bool ConCopia(int slot) {
+    return DimensioneFile(CopiaArchivioSlot(slot)) > 0;
+}
+
+bool AnnunciaErrore() {
+    AbbandonaMenu = false;
+    Annuncia("Attenzione. Si è verificato un errore.", Annuncio::Errore);
+    return false;
+}
+
+// Neither file is replaced until both are complete.
+bool CopiaArchivio(const FileArchivio& origine, const FileArchivio& destinazione) {
+    Riscrittura record(destinazione.record);
+    record.CopiaDa(origine.record);
+    if (DimensioneFile(origine.memo) < 0) return record.Conferma();
+    Riscrittura memo(destinazione.memo);
+    memo.CopiaDa(origine.memo);
+    return record.Conferma(&memo);
+}
+
+bool SalvaConAltroNome(int numero) {
+    Slot& slot = Caricati[numero];
+    std::string scelto;
+    do {
+        EseguiProgrammaFiglio("VOLPENTA", CodiceSelezioneTesti::AltroNome, slot.percorso);
+        scelto = RisultatoTesto;
+        if (scelto.empty()) return false;
+        if (machine::files::sameFile(scelto, slot.percorso)) return true;
+    } while (RifiutaDestinazione(scelto, DimensioneFile(PercorsoMemo(slot.percorso)) >= 0));
+
+    // The changes are safe under the new name before the old one loses them.
+    if (!CopiaArchivio(FileDi(slot.percorso), FileDi(scelto))) return false;
+    if (!CopiaArchivio(CopiaDelloSlot(numero), FileDi(slot.percorso))) return AnnunciaErrore();
+    if (slot.titolo == NomeFileParlato(slot.percorso)) slot.titolo = NomeFileParlato(scelto);
+    slot.percorso = scelto;
+    if (numero == SlotCorrente) RiapriArchivio(Ordine::Conserva);
+    return true;
+}
+
+bool ChiediSeSalvare(int numero) {
+    const Slot& slot = Caricati[numero];
+    Domanda domanda{
+        .testo = "Salvare le modifiche all'archivio" + (numero == SlotCorrente ? "" : ": " + slot.titolo),
+        .conEsc = true,
+        .tastiLocali = {{"9: Salvare con altro nome" + Parte::Dettagli +
+                         "L'archivio, con le modifiche che vi sono state fatte, sarà salvato su un altro ≡file, da "
+                         "scègliere. Il ≡file originale: " +
+                         NomeFileParlato(slot.percorso) + ", rimarrà come era prima di aver fatto le modifiche"}}};
+    const VoceTemporanea voce{Voce::Normale};
+    const CodiceTasto tasto = FaiDomanda(domanda);
+    if (tasto == TastoAltroNome) return SalvaConAltroNome(numero);
+    if (tasto != Tasto::Invio) return false;
+    return domanda.risposta != Risposta::No || AnnullaModificheArchivio(numero);
+}
+
+}  // namespace
+
+bool CopiaPrimaDelleModifiche() {
+    if (!ArchivioScrivibile()) return false;
+    if (Corrente().archivioModificato) return true;
+    EliminaCopia(SlotCorrente);
+    const FileArchivio origine = FileDi(Corrente().percorso), copia = CopiaDelloSlot(SlotCorrente);
+    const auto copiato = [](const std::string& da, const std::string& a) {
+        return CopiaFile({.origine = da, .destinazione = a}) == Esito::Fatto;
+    };
+    if (copiato(origine.record, copia.record) && (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)))
+        return true;
+    EliminaCopia(SlotCorrente);
+    return AnnunciaErrore();
+}
+
+bool AnnullaModificheArchivio(int numero) {
+    Slot& slot = Caricati[numero];
+    if (!ConCopia(numero) || !CopiaArchivio(CopiaDelloSlot(numero), FileDi(slot.percorso))) return AnnunciaErrore();
+    slot.archivioModificato = slot.numeroRecord = slot.recordSelezionati = 0;
+    if (numero == SlotCorrente) RiapriArchivio(Ordine::Ricrea);
+    return true;
+}
+
+bool SalvaModificheArchivio(int numero) {
+    Slot& slot = Caricati[numero];
+    if (!slot.DiArchivio()) return true;
+    if (slot.archivioModificato && ConCopia(numero) && !ChiediSeSalvare(numero)) return false;
+    slot.archivioModificato = 0;
+    EliminaCopia(numero);
+    return true;
+}
