@@ -78,7 +78,7 @@ void PassaAlProgramma(std::string_view nome, int codice, std::string_view testo)
 
 void PassaAlProgrammaDelDocumento() {
     if (!ProgrammaDisponibile("TALPIERO") || !ScriviStatoArchivi() || !ScriviElenco(PercorsoElencoTesti())) return;
-    ParametroNumerico = CodiceLettore::AltroDocumento;
+    ParametroNumerico = CodiceLettore::ModificaSospesa;
     EseguiProgramma("TALPIERO");
 }
 

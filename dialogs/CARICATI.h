@@ -22,7 +22,7 @@ struct DocumentoCaricato {
 };
 // The numbers that whoever loads a document sets: any type but that of an archive is a text.
 constexpr int NumeroTipo = 1, NumeroModo = 3;
-constexpr int DocumentoArchivio = 101, ModoScrittura = 3;
+constexpr int DocumentoTesto = 1, DocumentoArchivio = 101, ModoScrittura = 3;
 
 // Who made the list.
 namespace OrigineElenco {

@@ -13,7 +13,7 @@ constexpr int NuovaSessione = 1000, CercaProgramma = 10000;
 }
 
 namespace CodiceAgenda {
-constexpr int Appuntamenti = 101, Scadenze = 102, NuoviMessaggi = 1401;
+constexpr int Appuntamenti = 101, Scadenze = 102, NuoviMessaggi = 1401, Calendario = 8000;
 }
 
 namespace CodiceRubrica {
@@ -37,7 +37,7 @@ constexpr int Copia = 100, Sposta = 101;
 }  // namespace CodiceComandi
 
 namespace CodiceArchivi {
-constexpr int Apertura = 4, Ripresa = 407;
+constexpr int Apertura = 4, Fine = 400, Ripresa = 407;
 }
 
 namespace CodiceCalcolo {

@@ -40,6 +40,7 @@ std::vector<std::string> VociRichieste(const RichiestaServizi& richiesta) {
 // A field sends only the first word, and leaves it to this program to say what the keys are for.
 std::string Titolo(const RichiestaServizi& richiesta) {
     const std::string titolo = Rifila(EspandiRiferimenti(richiesta.titolo));
+    if (richiesta.nome == "TASTARC3") return titolo + " per archivio";
     return richiesta.nome == "TASTCAM3" ? titolo + " per il campo" : titolo;
 }
 

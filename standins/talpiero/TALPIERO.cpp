@@ -40,6 +40,23 @@ void ApriTestiCaricati() {
     }
 }
 
+// The archives program hands its list over on reaching a text. It must get it back, on an archive, since changes
+// may be waiting to be saved. False when the list of texts is not such a list.
+bool ApriTestoTraGliArchivi() {
+    auto elenco = LeggiElencoCaricati(PercorsoElencoTesti());
+    if (!elenco) return false;
+    const auto& documenti = elenco->documenti;
+    for (int passo = 1, quanti = std::ssize(documenti); passo < quanti; ++passo) {
+        const int indice = (elenco->corrente - 1 + passo) % quanti;
+        if (documenti[indice].Numero(NumeroTipo) != DocumentoArchivio) continue;
+        Apri(documenti[elenco->corrente - 1]);
+        elenco->corrente = indice + 1;
+        machine::files::remove(PercorsoElencoTesti());
+        return ScriviElencoCaricati(PercorsoElencoArchivi(), *elenco);
+    }
+    return false;
+}
+
 // The code that makes the caller go on from where it was.
 int CodiceDiRitorno() {
     const std::string chiamante = ProgrammaChiamante();
@@ -59,6 +76,12 @@ int main(int argc, char** argv) {
         case CodiceLettore::Apertura:
         case CodiceLettore::Ripresa:
         case CodiceLettore::Memo: ApriTestiCaricati(); break;
+        case CodiceLettore::ModificaSospesa:
+            if (!ApriTestoTraGliArchivi()) {
+                Annuncia("Questa funziòne del lettore di testi non è disponìbile.", Annuncio::Errore);
+                break;
+            }
+            [[fallthrough]];
         case CodiceLettore::Chiusura:
             // Only archives can be waiting to be saved, and their program asks about them.
             ParametroNumerico = CodiceArchivi::Ripresa;

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "dialogs/FILESEQ.h"
+#include "speech/TESTO.h"
+#include "tests/support/host_files.h"
+#include "tests/support/session.h"
+
+namespace {
+
+const std::string P = "C:\\DATI\\P.DBF", Q = "C:\\DATI\\Q.DBF", memoFile = "C:\\DATI\\P.DBT";
+
+struct Field {
+    std::string name;
+    char type, length, decimals = 0;
+};
+
+// Dated as the session's clock.
+std::string dbf(const std::vector<Field>& fields, const std::vector<std::string>& records, std::string end = "\x1A") {
+    std::string descriptors;
+    int size = 1;
+    char version = 3;
+    for (const auto& field : fields) {
+        descriptors += field.name + Ripeti(0, 11 - field.name.size()) + field.type + Ripeti(0, 4) + field.length +
+                       field.decimals + Ripeti(0, 14);
+        size += field.length;
+        if (field.type == 'M') version = 131;
+    }
+    std::string bytes = std::string{version, 25, 3, 1} + Byte32(records.size()) + Byte16(descriptors.size() + 33) +
+                        Byte16(size) + Ripeti(0, 20) + descriptors + '\r';
+    for (const auto& record : records) bytes += AllineaSinistra(record, size);
+    return bytes + end;
+}
+
+const std::vector<Field> fields = {{"NOME", 'C', 10}, {"IMP", 'N', 6, 2}};
+const std::string rosso = " Rosso      10.00", bianche = " Bianche    -5.00", ferroso = " Ferroso     7.00";
+const std::string original = dbf(fields, {rosso, bianche, ferroso});
+
+std::string keys(const std::string& names) {
+    return "key " + names + "\n";
+}
+std::string enter(const std::string& text) {
+    return "type " + text + "\n" + keys("Enter");
+}
+// Item n of the menu that is open.
+std::string item(int n) {
+    std::string names = "PageUp";
+    while (--n > 0) names += " Down";
+    return keys(names + " Enter");
+}
+const std::string keep = keys("Esc s"), discard = keys("Esc n"), leave = keys("Esc");
+
+std::string shell(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    for (int byte; (byte = std::fgetc(pipe)) != EOF;) output += static_cast<char>(byte);
+    pclose(pipe);
+    return output;
+}
+
+class Archives : public testing::Test {
+protected:
+    Archives() { session.writeFile(P, original); }
+
+    // The script must bring the program to its end.
+    void run(const std::string& script, const std::vector<std::string>& paths = {P},
+             const std::vector<std::string>& arguments = {}) {
+        std::string list = "\5" + Byte16(1) + Byte16(paths.size()) + FineRiga;
+        for (const auto& path : paths)
+            list += TestoDelleRighe({path, "Titolo" + Sinistra(Destra(path, 5), 1), "", " 101  0  0  0  0  0  0  0  0  0 ", ""});
+        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", list);
+        last = session.enter({"ARCHIVI", 4}, script, arguments);
+        EXPECT_EQ(last.status, support::Run::userLeft) << last;
+    }
+    void expectSaid(const std::vector<std::string>& texts) { EXPECT_TRUE(last.saidInOrder(texts)) << last; }
+    void expectFile(const std::string& path, const std::string& bytes) { EXPECT_EQ(session.readFile(path), bytes) << last; }
+    std::vector<int> order() {
+        const std::string bytes = session.readFile("C:\\NAVRO\\TEMP\\PUNT1.TMP");
+        std::vector<int> numbers;
+        for (std::size_t at = 0; at < bytes.size(); at += 6) numbers.push_back(Leggi32(bytes, at));
+        return numbers;
+    }
+    std::string readByOthers(const std::string& path) {
+        return shell("/usr/bin/python3 -c \"import dbfread\nfor r in dbfread.DBF('" + session.hostPath(path) +
+                     "', encoding='cp437'): print(*[str(v).strip() for v in r.values()], sep='|')\"");
+    }
+    static std::string choose(const std::string& path) { return keys("Ctrl+Y") + enter(path); }
+
+    support::Session session;
+    support::Run last;
+};
+
+}  // namespace
+
+TEST_F(Archives, CreatesAnArchive) {
+    session.writeFile(P, "");
+    run(enter("nome") + item(1) + enter("300") + enter("10") + keys("s") + enter("nome") + keys("Ctrl+Y") + enter("imp") +
+        item(2) + enter("3") + enter("2") + keys("s") + enter("note") + item(5) + keys("n") + enter("Rosso") +
+        enter("9999") + enter("2.996") + keys("Down s n") + keep);
+    expectSaid({"Definizione dei campi", "254", "già assegnato", "Immissiòne dati", "troppo grande", "Confermi e registri"});
+    expectFile(P, dbf({{"NOME", 'C', 10}, {"IMP", 'N', 6, 2}, {"NOTE", 'M', 10}}, {" Rosso       3.00"}));
+    expectFile(memoFile, Byte32(1) + Spazi(508) + "\x1A");
+    EXPECT_EQ(readByOthers(P), "Rosso|3.0|None\n");
+}
+
+TEST_F(Archives, EditsWhatAnotherProgramWrote) {
+    session.remove(P);
+    const std::string host = session.hostPath("C:\\DATI");
+    shell("cd " + host + " && dbfcreate p -s NOME 20 -n IMP 6 2 && dbfadd p Anna 1.5 && dbfadd p Ugo 2");
+    run(item(2) + keys("PageDown Ctrl+Y") + "type De Rossi, U.\n" + keys("Down Ctrl+P Esc") + keep);
+    EXPECT_EQ(readByOthers(P), "Anna|1.5\nDe Rossi, U.|2.0\n") << last;
+}
+
+TEST_F(Archives, EntersDatesLogicalsAndMemos) {
+    session.remove(P);
+    shell("/usr/bin/python3 -c \"import dbf\nt = dbf.Table('" + session.hostPath("C:\\DATI") +
+          "/p.dbf', 'nato D; vivo L; note M')\nt.open(dbf.READ_WRITE)\nt.append((dbf.Date(1995, 12, 31), True, 'loro'))\nt.close()\"");
+    const std::string february = keys("f Enter");
+    run(item(3) + "type 5\n" + keys("Down") + keys("Ctrl+Y") + enter("30") + february + enter("2000") + enter("29") +
+        keys("Enter Enter x n Enter") + enter("nostro") + keys("Enter Esc s s n") + keep);
+    expectSaid({"Data errata", "Data errata", "martedì", "Esse, per sì"});
+    EXPECT_EQ(readByOthers(P), "1995-12-31|True|loro\n2000-02-29|False|nostro\n") << last;
+}
+
+TEST_F(Archives, SortsSelectsFiltersAndSearches) {
+    run(item(4) + item(2) + item(1) + item(5) + item(1) + item(1) + item(5) + enter("ros") + keys("n") + item(1) +
+        item(1) + keys("Ctrl+Home PageDown PageDown F5") + enter("bia") + keys("Down Alt+S Esc") + leave);
+    expectSaid({"Ordinamènto eseguìto", "Rècord selezionàti: 2, su: 3", "Ferroso", "Rosso", "Tèrmine archìvio",
+                "Non trovato bia", "dodici"});
+    EXPECT_EQ(order(), (std::vector{2, 3, 1}));
+    expectFile(P, original);
+}
+
+TEST_F(Archives, OnlyTheFirstKeyDescends) {
+    session.writeFile(P, dbf({{"A", 'C', 1}, {"B", 'C', 1}, {"C", 'C', 1}}, {" a11", " B13", " b22", " A20"}));
+    run(item(4) + item(1) + item(2) + keys("Down Enter") + leave);
+    expectSaid({"a parità di A"});
+    EXPECT_EQ(order(), (std::vector{3, 2, 4, 1}));
+}
+
+TEST_F(Archives, RestructureAsksBeforeCutting) {
+    const std::string walk = item(6) + item(2) + keys("Enter Enter Ctrl+Y") + enter("5") + item(1);
+    run(walk + keys("n") + leave);
+    expectSaid({"La riduzione della lunghezza del campo: NOME"});
+    expectFile(P, original);
+    run(walk + keys("s") + keep);
+    expectFile(P, dbf({{"NOME", 'C', 5}, fields[1]}, {" Rosso 10.00", " Bianc -5.00", " Ferro  7.00"}));
+}
+
+TEST_F(Archives, RestructureMovesInsertsAndDeletes) {
+    run(item(6) + item(3) + item(1) + item(5) + item(1) + enter("ok") + item(4) + item(4) + keys("s") + item(1) + keep);
+    expectFile(P, dbf({{"OK", 'L', 1}, fields[0]}, {"  Rosso", "  Bianche", "  Ferroso"}));
+}
+
+TEST_F(Archives, Manipulations) {
+    const std::string deleted = "*Tolto", blank = " ";
+    const std::pair<std::string, std::string> cases[] = {
+        {item(1), dbf(fields, {rosso, bianche, rosso}, "")},
+        {item(2), dbf(fields, {blank, bianche, rosso}, "")},
+        {item(3) + item(2) + item(1) + enter("10") + keys("n"), dbf(fields, {blank, bianche}, "")},
+        {item(4) + keys("s"), dbf(fields, {}, "")},
+        {item(5) + item(2) + enter("1"), dbf(fields, {rosso, deleted, Spazi(13) + "1.00", bianche, rosso})}};
+    for (const auto& [script, result] : cases) {
+        session.writeFile(P, dbf(fields, {rosso, deleted, blank, bianche, rosso}));
+        run(item(8) + script + keep);
+        expectFile(P, result);
+    }
+}
+
+TEST_F(Archives, OnlyConfirmedRecordsAreAppended) {
+    run(item(3) + "type Mezzo\n" + keys("Tab Ctrl+Home Esc n") + item(2) + "type X\n" + keys("Esc") + keep);
+    expectFile(P, dbf(fields, {rosso, bianche, " Xerroso     7.00"}));
+}
+
+TEST_F(Archives, UndoReopensTheArchive) {
+    run(item(2) + "type X\n" + keys("PageDown Ctrl+A Enter Esc") + item(3) + enter("Nuovo") + keys("Enter s n") + keep);
+    expectFile(P, dbf(fields, {rosso, bianche, ferroso, " Nuovo"}));
+}
+
+TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
+    const std::vector<Field> memo = {{"NOTE", 'M', 10}};
+    const std::string records = dbf(memo, {Spazi(10) + "1", Spazi(10) + "2", ""});
+    const std::string texts =
+        AllineaSinistra(Byte32(3), 512) + AllineaSinistra("primo\x1A", 512) + AllineaSinistra("secondo\x1A", 512);
+    session.writeFile(P, records);
+    session.writeFile(memoFile, texts);
+    const std::string edits = item(2) + keys("Enter Enter Ctrl+Y") + enter("uno") + keys("Esc s Ctrl+End Enter") +
+                              enter("tre") + keys("Enter Esc s Esc");
+    run(edits + discard);
+    expectFile(P, records);
+    expectFile(memoFile, texts);
+    run(edits + keys("Esc Shift+F9") + choose(Q));
+    expectFile(P, records);
+    expectFile(memoFile, texts);
+    EXPECT_EQ(readByOthers(Q), "uno\nsecondo\ntre\n") << last;
+    EXPECT_FALSE(session.exists("C:\\NAVRO\\TEMP.000"));
+}
+
+TEST_F(Archives, AFullDiskLeavesTheArchiveAsItWas) {
+    const std::string folder = session.newFolder(), large = dbf(fields, std::vector(3000, rosso));
+    support::writeHostFile(folder + "/P.DBF", large);
+    run(item(8) + item(7) + item(1) + enter("Tutti") + leave, {"D:\\P.DBF"}, {"--drive", "D=" + folder + ",size=70000"});
+    expectSaid({"Non è stato possìbile scrìvere"});
+    EXPECT_EQ(shell("ls " + folder), "P.DBF\n");
+    EXPECT_TRUE(shell("cat " + folder + "/P.DBF") == large);
+}
+
+TEST_F(Archives, AProtectedArchiveIsOnlyRead) {
+    std::filesystem::permissions(session.hostPath(P), std::filesystem::perms::owner_read);
+    run(item(2) + item(6) + item(8) + item(4) + item(1) + keys("Esc") + leave);
+    expectSaid({"è protètto", "è protètto", "è protètto", "Rosso"});
+    expectFile(P, original);
+}
+
+TEST_F(Archives, DamagedFiles) {
+    for (const auto& damaged : {std::string("un testo"), original.substr(0, 60), std::string(original).replace(10, 1, "\x20")}) {
+        session.writeFile(P, damaged);
+        run("");
+        expectSaid({"non è un archìvio DBF"});
+        expectFile(P, damaged);
+    }
+    session.writeFile(P, original.substr(0, original.size() - 5));
+    run(item(3) + enter("Nuovo") + keys("Enter s n") + keep);
+    expectFile(P, dbf(fields, {rosso, bianche, " Nuovo"}));
+}
+
+TEST_F(Archives, BackupsFollowTheirSlots) {
+    const std::string other = dbf(fields, {bianche});
+    session.writeFile(Q, other);
+    run(item(2) + "type X\n" + keys("Tab") + "type Y\n" + keys("Alt+Tab Shift+F5 Shift+F9 n Esc Esc") + keep, {P, Q});
+    expectFile(Q, other);
+    expectFile(P, dbf(fields, {" Xosso      10.00", bianche, ferroso}));
+}
+
+TEST_F(Archives, Exports) {
+    const std::string text = "C:\\DATI\\T.TXT", both = keys("+ Enter");
+    session.writeFile(text, "prima");
+    run(item(7) + item(1) + enter(P) + enter(text) + item(2) + both + item(1) + item(3) + item(2) + keys("n") + item(7) +
+        item(2) + choose(Q) + item(2) + keys("n") + item(7) + item(2) + choose(P) + keys("s") + item(1) + keys("n") + keep);
+    expectFile(text, "prima\r\nRosso  ;10.00\r\nBianche;-5.00\r\nFerroso;7.00 \r\n");
+    expectFile(Q, dbf({fields[1]}, {"  10.00", "  -5.00", "   7.00"}));
+    expectFile(P, dbf({fields[0]}, {" Rosso", " Bianche", " Ferroso"}));
+}
+
+TEST_F(Archives, Prints) {
+    const std::string script = item(10) + item(1) + keys("s") + enter("N=") + enter("2") + keys("n Enter") + enter("1") + item(2);
+    run(script + keys("Space Esc Esc") + leave);
+    expectSaid({"Stampànte non attivàta", "Stampànte non attivàta"});
+    session.writeFile("C:\\LPT.OUT", "");
+    run(script + keys("Esc") + leave, {P}, {"--port", "LPT1=" + session.hostPath("C:\\LPT.OUT")});
+    expectFile("C:\\LPT.OUT", '\0' + TestoDelleRighe({"  N=Rosso", "", "  N=Bianche", "", "  N=Ferroso", ""}));
+}
+
+TEST_F(Archives, HandsTheRecordNumberToDbase) {
+    session.writeFile("C:\\NAVRO\\DATI\\PERCORSI.DAT", IntestazioneFileRighe() + "DBASE.COM  \2C:\\DBASE\\\r\n");
+    session.writeProgram("C:\\DBASE\\DBASE.COM", "cp '" + session.hostPath("C:\\DBASE\\@NAVRO.PRG") + "' '" +
+                                                     session.hostPath("C:\\SEEN.TXT") + "'");
+    run(item(4) + item(1) + item(1) + item(1) + keys("Ctrl+Home Alt+Esc Esc") + leave);
+    expectFile("C:\\SEEN.TXT", "USE " + P + "\r\nGO 2\r\nEDIT\r\n");
+}
