@@ -15,8 +15,8 @@ using machine::drives::Fault;
 namespace {
 
 namespace Errore {
-constexpr int Nessuno = 0, Percorso = 3, Negato = 5, InUso = 32, Rete = 53, ReteInLettura = 65, NomeDiRete = 67,
-              RadicePiena = 82, Critico = 83;
+constexpr int Nessuno = 0, Percorso = 3, Negato = 5, InUso = 32, Rete = 53, ReteInLettura = 65,
+              NomeDiRete = 67, RadicePiena = 82, Critico = 83;
 }
 
 // False after Esc.
@@ -31,15 +31,19 @@ std::string TestoErrore(const std::string& percorso, int errore) {
     const std::string unita = Sinistra(percorso, 1);
     switch (errore) {
         case Errore::Percorso:
-            return "Il percorso: " + PercorsoParlato("", SeparaCartellaNome(percorso).cartella) + ", non esiste.";
+            return "Il percorso: " + PercorsoParlato("", SeparaCartellaNome(percorso).cartella) +
+                   ", non esiste.";
         case Errore::InUso:
             return "Il file: ≡≡" + percorso +
                    "≡, è già in uso da un altro utènte. Potrà èssere letto, ma non modificàto.";
         case Errore::Rete:
         case Errore::NomeDiRete: return "Il percorso di rete non esiste. Controllàre il collegamento.";
-        case Errore::ReteInLettura: return "Il disco: " + unita + ", è una unità di rete accessìbile in sola lettura.";
-        case Errore::RadicePiena: return "Erròre 82. La cartella principale del disco: " + unita + ", è piena.";
-        default: return "Erròre" + TestoNumero(errore) + ". Non è possìbile aprire il ≡file: ≡≡" + percorso + "≡.";
+        case Errore::ReteInLettura:
+            return "Il disco: " + unita + ", è una unità di rete accessìbile in sola lettura.";
+        case Errore::RadicePiena:
+            return "Erròre 82. La cartella principale del disco: " + unita + ", è piena.";
+        default:
+            return "Erròre" + TestoNumero(errore) + ". Non è possìbile aprire il ≡file: ≡≡" + percorso + "≡.";
     }
 }
 
@@ -60,9 +64,10 @@ bool VerificaAccessoArchivio() {
 
 void AnnunciaFileProtetto(const std::string& percorso) {
     SegnaleErrore();
-    MostraMessaggio("Attenziòne. Il ≡file: ≡≡" + percorso +
-                    "≡, è protètto. Non può essere modificàto. Usàre la: gestione ≡file, per farne una copia o per "
-                    "tògliere la protezione.");
+    MostraMessaggio(
+        "Attenziòne. Il ≡file: ≡≡" + percorso +
+        "≡, è protètto. Non può essere modificàto. Usàre la: gestione ≡file, per farne una copia o per "
+        "tògliere la protezione.");
 }
 
 }  // namespace
@@ -74,11 +79,13 @@ bool ApriArchivioCorrente() {
         return false;
     }
     while (true) {
-        if (DimensioneFile(slot.percorso) == ErroreDos::PercorsoNonTrovato && !VerificaAccessoArchivio()) return false;
+        if (DimensioneFile(slot.percorso) == ErroreDos::PercorsoNonTrovato && !VerificaAccessoArchivio())
+            return false;
         if (DimensioneFile(slot.percorso) >= 1) return VerificaAccessoArchivio() && LeggiIntestazioneDbf();
         if (slot.numeroRecord == 0) return ArchivioNuovo = DefinisciCampi() && LeggiIntestazioneDbf();
-        if (!ChiediDisco("Il disco in " + Sinistra(slot.percorso, 1) + ", non contiène l'archìvio: " + slot.titolo,
-                         slot.percorso)) {
+        if (!ChiediDisco(
+                "Il disco in " + Sinistra(slot.percorso, 1) + ", non contiène l'archìvio: " + slot.titolo,
+                slot.percorso)) {
             return false;
         }
     }
@@ -86,7 +93,8 @@ bool ApriArchivioCorrente() {
 
 bool ArchivioScrivibile() {
     const std::string archivio = Corrente().percorso, memo = PercorsoMemo(archivio);
-    const int errore = FileProtetto(archivio) ? Errore::Negato : AccediConRiprova(archivio, OpenMode::readWrite);
+    const int errore =
+        FileProtetto(archivio) ? Errore::Negato : AccediConRiprova(archivio, OpenMode::readWrite);
     if (errore == Errore::Negato) AnnunciaFileProtetto(archivio);
     if (errore != Errore::Nessuno) return false;
     if (!FileProtetto(memo)) return true;

@@ -97,7 +97,9 @@ std::vector<std::string> VociCaricati(const std::string& primaDelPercorso) {
 int SpostaNellaLista(int scelto, StatoVoci& marche) {
     std::vector<std::string> titoli;
     for (int n = 1; n <= NumeroCaricati(); ++n) titoli.push_back(Caricati[n].titolo);
-    const int posto = titoli.size() == 2 ? 3 - scelto : ScegliPosto("Posto del testo: " + titoli[scelto - 1], titoli, scelto);
+    const int posto = titoli.size() == 2
+                          ? 3 - scelto
+                          : ScegliPosto("Posto del testo: " + titoli[scelto - 1], titoli, scelto);
     if (posto == 0) return scelto;
     const int passo = posto > scelto ? 1 : -1;
     SpostaArchivioCaricato(scelto, 0);
@@ -125,11 +127,14 @@ void ChiudiMarcati(int scelto, StatoVoci& marche) {
 TastiLocali TastiMenuCaricati() {
     TastiLocali tasti;
     if (NumeroCaricati() > 1) {
-        tasti.voci = {"5: Spostamento archivio" + Parte::Dettagli + "La posizione " + ArticoloEDocumento("del") +
-                          ", nell'ordine di successione " + ArticoloEDocumento("dei", 2) + " caricati, viene spostata a scèlta",
-                      "9: Chiusura archivio" + Parte::Dettagli + ArticoloEDocumento("Il") + ", o " + ArticoloEDocumento("i", 2) +
-                          " selezionati, vèngono chiusi e tolti dalla lista dei testi caricati. E' possibile salvare le "
-                          "eventuali modifiche ai testi che si vògliono chiùdere"};
+        tasti.voci = {
+            "5: Spostamento archivio" + Parte::Dettagli + "La posizione " + ArticoloEDocumento("del") +
+                ", nell'ordine di successione " + ArticoloEDocumento("dei", 2) +
+                " caricati, viene spostata a scèlta",
+            "9: Chiusura archivio" + Parte::Dettagli + ArticoloEDocumento("Il") + ", o " +
+                ArticoloEDocumento("i", 2) +
+                " selezionati, vèngono chiusi e tolti dalla lista dei testi caricati. E' possibile salvare le "
+                "eventuali modifiche ai testi che si vògliono chiùdere"};
     }
     tasti.voci.push_back("231: Caricamento di un altro archivio");
     return tasti;
@@ -165,16 +170,18 @@ CodiceTasto MenuCaricati(StatoVoci& marche, int& scelto) {
 std::optional<StatoVoci> ChiediGruppo() {
     ImpostaVoce(Voce::Normale);
     const std::string degliArchivi = ArticoloEDocumento("dei", 2);
-    const std::string inseriti = TestoNumero(NumeroCaricati()) + " archivi attualmente caricati, saranno inseriti nella lista " +
-                                 degliArchivi +
-                                 " come gruppo, identificato da un nome unico. Richiamando quel nome dalla lista, sarà "
-                                 "possibile ricaricare tutti ";
-    const auto scelta = ScegliTra("Inserimento nella lista " + degliArchivi,
-                                  {"Singolo archivio: " + Corrente().titolo,
-                                   "Tutti gli archivi caricati, in gruppo" + Parte::Dettagli + "Tutti i" + inseriti +
-                                       "gli stessi archivi, con un solo comando",
-                                   "Alcuni degli archivi caricati, in gruppo" + Parte::Dettagli + "Alcùni, a scèlta, tra i" +
-                                       inseriti + "gli archivi scèlti, con un solo comando"});
+    const std::string inseriti =
+        TestoNumero(NumeroCaricati()) + " archivi attualmente caricati, saranno inseriti nella lista " +
+        degliArchivi +
+        " come gruppo, identificato da un nome unico. Richiamando quel nome dalla lista, sarà "
+        "possibile ricaricare tutti ";
+    const auto scelta =
+        ScegliTra("Inserimento nella lista " + degliArchivi,
+                  {"Singolo archivio: " + Corrente().titolo,
+                   "Tutti gli archivi caricati, in gruppo" + Parte::Dettagli + "Tutti i" + inseriti +
+                       "gli stessi archivi, con un solo comando",
+                   "Alcuni degli archivi caricati, in gruppo" + Parte::Dettagli + "Alcùni, a scèlta, tra i" +
+                       inseriti + "gli archivi scèlti, con un solo comando"});
     if (!scelta) return std::nullopt;
     if (scelta != 3) return Ripeti(StatoVoce::Selezionata, scelta == 2 ? NumeroCaricati() : 0);
     ParlaTesto("Scègliere gli archivi da inserire.");
@@ -198,7 +205,9 @@ void CambiaArchivioCaricato(CodiceTasto tasto) {
 
 void InserisciNellaLista() {
     const auto gruppo = NumeroCaricati() > 1 ? ChiediGruppo() : "";
-    if (gruppo) PassaAlProgramma("VOLPENTA", CodiceSelezioneTesti::InserisciInLista, gruppo->empty() ? "" : "*" + *gruppo);
+    if (gruppo)
+        PassaAlProgramma("VOLPENTA", CodiceSelezioneTesti::InserisciInLista,
+                         gruppo->empty() ? "" : "*" + *gruppo);
 }
 
 void DimenticaMarcheCaricati() {

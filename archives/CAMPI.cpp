@@ -31,7 +31,8 @@ std::vector<std::string> NomiCampi() {
 std::vector<std::string> ElencoCampiConTipo(bool senzaMemo) {
     std::vector<std::string> voci;
     for (const auto& campo : Struttura().campi) {
-        std::string voce = campo.nome + Parte::Dettagli + (campo.tipo == TipoCampo::Logico ? "lògico" : ParolaTipo(campo.tipo));
+        std::string voce = campo.nome + Parte::Dettagli +
+                           (campo.tipo == TipoCampo::Logico ? "lògico" : ParolaTipo(campo.tipo));
         if (campo.tipo == TipoCampo::Carattere || campo.tipo == TipoCampo::Numerico)
             voce += "," + TestoNumero(campo.lunghezza) + " caratteri";
         voci.push_back(senzaMemo && campo.tipo == TipoCampo::Memo ? "" : voce);
@@ -41,7 +42,8 @@ std::vector<std::string> ElencoCampiConTipo(bool senzaMemo) {
 
 std::vector<std::string> DescrizioneCampo(int numero) {
     const CampoArchivio& campo = CampoNumero(numero);
-    std::vector<std::string> righe = {"Campo" + TestoNumero(numero) + ": " + campo.nome, "  Tipo: " + ParolaTipo(campo.tipo)};
+    std::vector<std::string> righe = {"Campo" + TestoNumero(numero) + ": " + campo.nome,
+                                      "  Tipo: " + ParolaTipo(campo.tipo)};
     if (campo.tipo == TipoCampo::Carattere) righe.push_back("  Lunghezza:" + TestoNumero(campo.lunghezza));
     if (campo.tipo == TipoCampo::Numerico) {
         righe.push_back("  Cifre intere:" + TestoNumero(campo.CifreIntere()));
@@ -53,7 +55,8 @@ std::vector<std::string> DescrizioneCampo(int numero) {
 std::string InvitoCampo(const CampoArchivio& campo) {
     // The letter of a type that is not ours could mean anything to the editor.
     const TipoCampo tipo = std::ranges::count(TipiCampo, campo.tipo) ? campo.tipo : TipoCampo::Carattere;
-    return TreCifre(campo.lunghezza) + (CampoTelefonico(campo) ? 'T' : static_cast<char>(tipo)) + " " + campo.nome;
+    return TreCifre(campo.lunghezza) + (CampoTelefonico(campo) ? 'T' : static_cast<char>(tipo)) + " " +
+           campo.nome;
 }
 
 void StrutturaArchivio() {
@@ -85,7 +88,8 @@ void AllineaStatoAiCampi() {
 bool VerificaNomeCampo(std::string& nome, const Campi& campi, int indice) {
     nome = Maiuscole(TogliSpazi(nome));
     bool usato = false;
-    for (int n = 0; n < std::ssize(campi); ++n) usato = usato || (n != indice && Maiuscole(campi[n].nome) == nome);
+    for (int n = 0; n < std::ssize(campi); ++n)
+        usato = usato || (n != indice && Maiuscole(campi[n].nome) == nome);
     if (!nome.empty() && !usato) return true;
     SegnaleErrore();
     if (!nome.empty()) {
@@ -99,7 +103,8 @@ bool ImpostaCifre(CampoArchivio& campo, int intere, int decimali) {
     if (decimali < 0 || decimali > MassimiDecimali)
         return Rifiuta("Erròre. I decimàli pòssono èssere da 0 a" + TestoNumero(MassimiDecimali));
     const int lunghezza = decimali > 0 ? intere + decimali + 1 : intere;
-    if (lunghezza > MassimaLunghezzaCampo) return Rifiuta("Erròre. La lunghézza del campo non può superàre: 254");
+    if (lunghezza > MassimaLunghezzaCampo)
+        return Rifiuta("Erròre. La lunghézza del campo non può superàre: 254");
     campo.lunghezza = lunghezza;
     campo.decimali = decimali;
     return true;
@@ -115,7 +120,8 @@ std::optional<std::string> AccettaValore(const CampoArchivio& campo, std::string
     if (campo.tipo != TipoCampo::Numerico) {
         Rifiuta("Erròre. Il valóre è troppo lungo per il càmpo: " + campo.nome + ".");
     } else if (TestoNumerico(valore)) {
-        Rifiuta("Erròre. Nùmero troppo grande. Cifre intère disponìbili:" + TestoNumero(campo.CifreIntere()) + ".");
+        Rifiuta("Erròre. Nùmero troppo grande. Cifre intère disponìbili:" + TestoNumero(campo.CifreIntere()) +
+                ".");
     } else {
         Rifiuta("Erròre. Il valóre immésso non è un nùmero.");
     }

@@ -10,8 +10,8 @@
 #include "dialogs/VOCEMENU.h"
 
 // In the order of the menus that offer them.
-constexpr TipoCampo TipiCampo[] = {TipoCampo::Carattere, TipoCampo::Numerico, TipoCampo::Data, TipoCampo::Logico,
-                                   TipoCampo::Memo};
+constexpr TipoCampo TipiCampo[] = {TipoCampo::Carattere, TipoCampo::Numerico, TipoCampo::Data,
+                                   TipoCampo::Logico, TipoCampo::Memo};
 std::string ParolaTipo(TipoCampo tipo);
 
 // Menu items for the current archive's fields. An empty item is a hidden one.

@@ -29,7 +29,8 @@ bool InConsultazione() {
 }
 
 std::string DefinizioneDellaCella(const Cella& cella) {
-    return DefinizioneInModulo(InvitoCampo(CampoDellaCella()), cella.riga, cella.colonna, CampoDellaCella().nome);
+    return DefinizioneInModulo(InvitoCampo(CampoDellaCella()), cella.riga, cella.colonna,
+                               CampoDellaCella().nome);
 }
 
 std::string TestoDelValore(const CampoArchivio& campo, std::string_view valore) {
@@ -51,13 +52,15 @@ TastoPremuto CellaMemo() {
 
 TastoPremuto LeggiValore() {
     const std::string testo = TestoDelValore(CampoDellaCella(), ValoreDellaCella());
-    Navigazione lettura{.chiamata = Chiamata::SoloLettura, .testo = testo, .ultimo = Lunghezza(testo), .inCampo = true};
+    Navigazione lettura{
+        .chiamata = Chiamata::SoloLettura, .testo = testo, .ultimo = Lunghezza(testo), .inCampo = true};
     while (true) {
         lettura.tasto = ProssimoTasto();
         lettura.stato = StatoNavigazione::PrimaIlTasto;
         NavigaTesto(lettura);
         if (lettura.stato == StatoNavigazione::Nulla) continue;
-        const bool oltre = lettura.stato >= StatoNavigazione::FuoriTesto && lettura.posizione > lettura.ultimo;
+        const bool oltre =
+            lettura.stato >= StatoNavigazione::FuoriTesto && lettura.posizione > lettura.ultimo;
         if (oltre) Annuncia("Fine");
         if (!oltre || lettura.tasto.codice == Tasto::Fine) return lettura.tasto;
     }
@@ -95,7 +98,8 @@ TastoPremuto ImmettiTesto(const Cella& cella) {
                     .modulo = ModoModulo::ConCaratteri,
                     .etichettaDetta = true};
         const CodiceTasto tasto = ImmettiCampo(campo);
-        if (!campo.cambiato || CambiaValore(campo.valore) || tasto == Tasto::Esc) return {tasto, campo.testoTasto};
+        if (!campo.cambiato || CambiaValore(campo.valore) || tasto == Tasto::Esc)
+            return {tasto, campo.testoTasto};
     }
 }
 
@@ -103,15 +107,18 @@ TastoPremuto ImmettiTesto(const Cella& cella) {
 
 void PronunciaValoreCampo(int numero) {
     const CampoArchivio& campo = CampoNumero(numero);
-    if (campo.tipo == TipoCampo::Memo) return Annuncia(BloccoMemo(ValoreInMano(numero)) != 0 ? "Mèmo." : "Vuòto.");
+    if (campo.tipo == TipoCampo::Memo)
+        return Annuncia(BloccoMemo(ValoreInMano(numero)) != 0 ? "Mèmo." : "Vuòto.");
     const std::string testo = TestoDelValore(campo, ValoreInMano(numero));
     if (testo.empty()) return Annuncia("Vuòto.");
-    ParlaPerTipo(campo.tipo == TipoCampo::Carattere && CampoTelefonico(campo) ? RaggruppaCifre(testo) : testo);
+    ParlaPerTipo(campo.tipo == TipoCampo::Carattere && CampoTelefonico(campo) ? RaggruppaCifre(testo)
+                                                                              : testo);
 }
 
 bool CellaConEditor() {
     const TipoCampo tipo = CampoDellaCella().tipo;
-    return !InConsultazione() && tipo != TipoCampo::Memo && tipo != TipoCampo::Logico && tipo != TipoCampo::Data;
+    return !InConsultazione() && tipo != TipoCampo::Memo && tipo != TipoCampo::Logico &&
+           tipo != TipoCampo::Data;
 }
 
 TastoPremuto LavoraSullaCella(const Cella& cella) {

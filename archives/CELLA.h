@@ -1,4 +1,5 @@
-// The work on one cell of the table, which is the current field of the record in hand: speaking, reading, editing.
+// The work on one cell of the table, which is the current field of the record in hand: speaking, reading,
+// editing.
 #pragma once
 
 #include "dialogs/VOCEMENU.h"

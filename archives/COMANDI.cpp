@@ -39,9 +39,11 @@ void RiepilogoRecord(int posizione) {
         const CampoArchivio& campo = CampoNumero(n);
         std::string voce = campo.nome + ": " + ValoreNelRiepilogo(campo, valori[n - 1]) + Parte::Dettagli;
         for (const auto& riga : DescrizioneCampo(n)) voce += riga + ".";
-        voci.push_back(CampoTelefonico(campo) ? voce + Parte::Tipo + Cifre(static_cast<int>(TipoElenco::Cifre)) : voce);
+        voci.push_back(
+            CampoTelefonico(campo) ? voce + Parte::Tipo + Cifre(static_cast<int>(TipoElenco::Cifre)) : voce);
     }
-    MostraLista("Record:" + TestoNumero(posizione) + ", dell'archivio: " + Corrente().titolo, voci, ConEtichette);
+    MostraLista("Record:" + TestoNumero(posizione) + ", dell'archivio: " + Corrente().titolo, voci,
+                ConEtichette);
 }
 
 void RiepilogoDatiImmessi(int ultimoCampo) {
@@ -91,7 +93,8 @@ void ComandoAlt(const std::string& testo) {
     } else if (testo == "*R") {
         RiepilogoRecord(slot.posizioneCorrente);
     } else if (testo == "*S" && campo.tipo == TipoCampo::Numerico) {
-        if (const auto somma = SommaCampoNumerico(campo)) ParlaPerTipo(Rifila(TestoNumero(*somma)), TipoElenco::Numero);
+        if (const auto somma = SommaCampoNumerico(campo))
+            ParlaPerTipo(Rifila(TestoNumero(*somma)), TipoElenco::Numero);
     } else if (testo == "*Q") {
         LeggiCampoScelto();
     } else if (testo == "*U") {
@@ -107,8 +110,9 @@ Ridisegno AnnullaModifiche() {
         Annuncia("Non ci sono modifiche da annullare");
         return Ridisegno::Nulla;
     }
-    const auto scelta = ScegliTra("Annullamento modifiche", {RecordCambiato ? "In questo record" : "",
-                                                             slot.archivioModificato ? "Nell'intèro archìvio" : ""});
+    const auto scelta = ScegliTra(
+        "Annullamento modifiche",
+        {RecordCambiato ? "In questo record" : "", slot.archivioModificato ? "Nell'intèro archìvio" : ""});
     if (scelta == 1) {
         PrendiRecord(PosizioneRecord);
         return Ridisegno::Record;
@@ -124,7 +128,8 @@ Ridisegno AnnullaModifiche() {
 Ridisegno ComandoControl(const std::string& testo) {
     if (Corrente().modoImpiego == ModoImpiego::Consultazione) return Ridisegno::Nulla;
     if (testo == "^A") return AnnullaModifiche();
-    if (testo == "^P" && CellaConEditor() && CambiaValore(Cifre(Corrente().posizioneCorrente))) return Ridisegno::Record;
+    if (testo == "^P" && CellaConEditor() && CambiaValore(Cifre(Corrente().posizioneCorrente)))
+        return Ridisegno::Record;
     return Ridisegno::Nulla;
 }
 
@@ -144,7 +149,8 @@ Ridisegno ComandiConsultazione(const TastoPremuto& tasto, int campoMassimoVisita
 }
 
 TastiLocali TastiDellaConferma() {
-    return {{"5: Riepìlogo dati immessi", "8: Informaziòni sull'archìvio", "9: Informaziòni sulla posiziòne nell'archìvio"}};
+    return {{"5: Riepìlogo dati immessi", "8: Informaziòni sull'archìvio",
+             "9: Informaziòni sulla posiziòne nell'archìvio"}};
 }
 
 TastiLocali TastiDellaCella() {
@@ -153,8 +159,8 @@ TastiLocali TastiDellaCella() {
     tasti.voci.push_back("*Q: Legge il contenùto di un càmpo scèlto dall'utente");
     if (CampoNumero(Corrente().campoCorrente).tipo == TipoCampo::Numerico) {
         tasti.voci.push_back("^P: Immissiòne del nùmero progressìvo del rècord" + Parte::Dettagli +
-                             "Il numero d'ordine del record attuale, cioè:" + TestoNumero(Corrente().posizioneCorrente) +
-                             ", viene scritto nel càmpo");
+                             "Il numero d'ordine del record attuale, cioè:" +
+                             TestoNumero(Corrente().posizioneCorrente) + ", viene scritto nel càmpo");
     }
     tasti.voci.push_back("^A: Annullamento modifiche");
     return tasti;

@@ -9,6 +9,7 @@ enum class Ridisegno { Nulla, Record, Archivio };
 // The summary of the data entered stops at the highest field that has been reached.
 Ridisegno ComandiConsultazione(const TastoPremuto& tasto, int campoMassimoVisitato);
 
-// Those offered on the current cell in modification and data entry. The question that closes a record has fewer.
+// Those offered on the current cell in modification and data entry. The question that closes a record has
+// fewer.
 TastiLocali TastiDellaCella();
 TastiLocali TastiDellaConferma();

@@ -55,11 +55,13 @@ std::optional<std::string> ChiediValore(const CampoArchivio& campo, const Offert
             if (tasto == Tasto::Invio) return data.valore;
         }
     }
-    const std::string definizione = (offerta.sullaLunghezza ? "003 N" : TreCifre(campo.lunghezza) + "  ") + offerta.testo;
+    const std::string definizione =
+        (offerta.sullaLunghezza ? "003 N" : TreCifre(campo.lunghezza) + "  ") + offerta.testo;
     while (true) {
         Campo valore{.definizione = definizione, .storico = "CONDCONT"};
         if (ImmettiCampo(valore) == Tasto::Esc) return std::nullopt;
-        if (campo.tipo != TipoCampo::Numerico || ValoreVuoto(valore.valore) || TestoNumerico(valore.valore)) return valore.valore;
+        if (campo.tipo != TipoCampo::Numerico || ValoreVuoto(valore.valore) || TestoNumerico(valore.valore))
+            return valore.valore;
         Rifiuta("Erròre. Il valóre immésso non è un nùmero.");
     }
 }
@@ -90,7 +92,8 @@ std::optional<Condizione> ChiediCondizione(const CampoArchivio& campo, const std
 
 }  // namespace
 
-Condizione::Condizione(const CampoArchivio& campo, TipoCondizione tipo, std::string_view valore1, std::string_view valore2)
+Condizione::Condizione(const CampoArchivio& campo, TipoCondizione tipo, std::string_view valore1,
+                       std::string_view valore2)
     : campo_(campo),
       tipo_(tipo),
       valore1_(ChiaveDiConfronto(campo, Rifila(valore1))),
@@ -124,7 +127,8 @@ bool Condizione::Soddisfatta(std::string_view record) const {
 
 std::optional<std::vector<Condizione>> ChiediCondizioni(const std::string& scopo) {
     ParlaTesto("Scègliere i campi su cui impòrre la condiziòne.");
-    const auto scelti = ScegliAlcuni("scèlta campi su cui imporre la condizione per " + scopo, ElencoCampiConTipo());
+    const auto scelti =
+        ScegliAlcuni("scèlta campi su cui imporre la condizione per " + scopo, ElencoCampiConTipo());
     if (!scelti) return std::nullopt;
     std::vector<Condizione> condizioni;
     for (int campo = 1; campo <= NumeroCampi(); ++campo) {

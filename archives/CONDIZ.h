@@ -28,7 +28,8 @@ enum class TipoCondizione {
 class Condizione {
 public:
     // The values are as the user typed them.
-    Condizione(const CampoArchivio& campo, TipoCondizione tipo, std::string_view valore1 = {}, std::string_view valore2 = {});
+    Condizione(const CampoArchivio& campo, TipoCondizione tipo, std::string_view valore1 = {},
+               std::string_view valore2 = {});
     bool Soddisfatta(std::string_view record) const;
 
 private:

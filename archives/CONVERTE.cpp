@@ -39,16 +39,20 @@ void AnnunciaDataErrata(int record, const CampoArchivio& campo) {
 }  // namespace
 
 ValoreConvertito ConvertiValore(const CampoArchivio& da, const CampoArchivio& a, std::string_view valore) {
-    if (da.tipo == a.tipo && da.lunghezza == a.lunghezza && da.decimali == a.decimali) return {std::string(valore)};
+    if (da.tipo == a.tipo && da.lunghezza == a.lunghezza && da.decimali == a.decimali)
+        return {std::string(valore)};
     if (a.tipo == TipoCampo::Numerico) return InNumero(a, Rifila(TogliSpaziFinali(valore)));
 
     std::string testo(TogliSpaziFinali(valore));
     if (da.tipo == TipoCampo::Numerico) testo = Rifila(testo);
-    if (da.tipo == TipoCampo::Data && a.tipo == TipoCampo::Carattere && !testo.empty()) testo = DataBreve(testo);
+    if (da.tipo == TipoCampo::Data && a.tipo == TipoCampo::Carattere && !testo.empty())
+        testo = DataBreve(testo);
     const bool troncato = Lunghezza(testo) > a.lunghezza;
-    if (a.tipo == TipoCampo::Carattere || a.tipo == da.tipo) return {AllineaSinistra(testo, a.lunghezza), troncato};
+    if (a.tipo == TipoCampo::Carattere || a.tipo == da.tipo)
+        return {AllineaSinistra(testo, a.lunghezza), troncato};
 
-    if (da.tipo == TipoCampo::Carattere && a.tipo == TipoCampo::Data) return {ConverteDataDigitata(testo), troncato};
+    if (da.tipo == TipoCampo::Carattere && a.tipo == TipoCampo::Data)
+        return {ConverteDataDigitata(testo), troncato};
     if (da.tipo == TipoCampo::Carattere && a.tipo == TipoCampo::Logico)
         return {FormattaPerRegistrazione(a, Sinistra(Rifila(testo), 1)), troncato};
     return {Spazi(a.lunghezza), !testo.empty()};
@@ -68,7 +72,8 @@ bool RiscriviConNuoviCampi(const Campi& campi, const std::vector<int>& origini) 
             }
             const CampoArchivio& origine = CampoNumero(origini[n]);
             const auto [valore, troncato] = ConvertiValore(origine, campi[n], origine.Nel(record));
-            if (troncato && !std::exchange(troncamentoAccettato, true) && !ConfermaTroncamento(campi[n])) return false;
+            if (troncato && !std::exchange(troncamentoAccettato, true) && !ConfermaTroncamento(campi[n]))
+                return false;
             if (!valore) {
                 AnnunciaDataErrata(numero, origine);
                 return false;

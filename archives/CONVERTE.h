@@ -14,6 +14,6 @@ struct ValoreConvertito {
 };
 ValoreConvertito ConvertiValore(const CampoArchivio& da, const CampoArchivio& a, std::string_view valore);
 
-// Each field takes the data of the present field named in `origini`, or none for 0. False when the archive has
-// been left as it was.
+// Each field takes the data of the present field named in `origini`, or none for 0. False when the archive
+// has been left as it was.
 bool RiscriviConNuoviCampi(const Campi& campi, const std::vector<int>& origini);

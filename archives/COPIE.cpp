@@ -74,10 +74,11 @@ bool ChiediSeSalvare(int numero) {
     Domanda domanda{
         .testo = "Salvare le modifiche all'archivio" + (numero == SlotCorrente ? "" : ": " + slot.titolo),
         .conEsc = true,
-        .tastiLocali = {{"9: Salvare con altro nome" + Parte::Dettagli +
-                         "L'archivio, con le modifiche che vi sono state fatte, sarà salvato su un altro ≡file, da "
-                         "scègliere. Il ≡file originale: " +
-                         NomeFileParlato(slot.percorso) + ", rimarrà come era prima di aver fatto le modifiche"}}};
+        .tastiLocali = {
+            {"9: Salvare con altro nome" + Parte::Dettagli +
+             "L'archivio, con le modifiche che vi sono state fatte, sarà salvato su un altro ≡file, da "
+             "scègliere. Il ≡file originale: " +
+             NomeFileParlato(slot.percorso) + ", rimarrà come era prima di aver fatto le modifiche"}}};
     const VoceTemporanea voce{Voce::Normale};
     const CodiceTasto tasto = FaiDomanda(domanda);
     if (tasto == TastoAltroNome) return SalvaConAltroNome(numero);
@@ -95,7 +96,8 @@ bool CopiaPrimaDelleModifiche() {
     const auto copiato = [](const std::string& da, const std::string& a) {
         return CopiaFile({.origine = da, .destinazione = a}) == Esito::Fatto;
     };
-    if (copiato(origine.record, copia.record) && (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)))
+    if (copiato(origine.record, copia.record) &&
+        (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)))
         return true;
     EliminaCopia(SlotCorrente);
     return AnnunciaErrore();
@@ -103,7 +105,8 @@ bool CopiaPrimaDelleModifiche() {
 
 bool AnnullaModificheArchivio(int numero) {
     Slot& slot = Caricati[numero];
-    if (!ConCopia(numero) || !CopiaArchivio(CopiaDelloSlot(numero), FileDi(slot.percorso))) return AnnunciaErrore();
+    if (!ConCopia(numero) || !CopiaArchivio(CopiaDelloSlot(numero), FileDi(slot.percorso)))
+        return AnnunciaErrore();
     slot.archivioModificato = slot.numeroRecord = slot.recordSelezionati = 0;
     if (numero == SlotCorrente) RiapriArchivio(Ordine::Ricrea);
     return true;

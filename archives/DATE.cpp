@@ -62,8 +62,10 @@ ImmissioneData::ImmissioneData(RichiestaData& richiesta)
     if (modo_ == DataSenzaAnno) data_.anno = iniziale_.anno = AnnoBisestile;
 }
 
-std::string ImmissioneData::Definizione(const std::string& testa, int scostamento, const std::string& testo) const {
-    return InModulo() ? DefinizioneInModulo(testa, posto_.riga, posto_.colonna + scostamento, testo) : testa + testo;
+std::string ImmissioneData::Definizione(const std::string& testa, int scostamento,
+                                        const std::string& testo) const {
+    return InModulo() ? DefinizioneInModulo(testa, posto_.riga, posto_.colonna + scostamento, testo)
+                      : testa + testo;
 }
 
 CodiceTasto ImmissioneData::ChiediCifre(const std::string& nome, int cifre, int scostamento, int& numero) {
@@ -77,7 +79,8 @@ CodiceTasto ImmissioneData::ChiediCifre(const std::string& nome, int cifre, int 
     if (!campo.cambiato) return tasto;
     const std::string scritto = Rifila(campo.valore);
     const bool senzaSecolo = &numero == &data_.anno && !scritto.empty() && Lunghezza(scritto) <= 2;
-    numero = ValoreIntero(senzaSecolo ? Sinistra(DataCorrente(), 2) + AllineaDestra(scritto, 2, '0') : scritto);
+    numero =
+        ValoreIntero(senzaSecolo ? Sinistra(DataCorrente(), 2) + AllineaDestra(scritto, 2, '0') : scritto);
     return tasto;
 }
 
@@ -133,8 +136,9 @@ bool ImmissioneData::Registra() {
 }
 
 CodiceTasto ImmissioneData::Esegui() {
-    static constexpr CodiceTasto controllati[] = {Tasto::Invio, Tasto::Sinistra, Tasto::Destra,     Tasto::Sopra,
-                                                  Tasto::Sotto, Tasto::Tab,      Tasto::TabIndietro};
+    static constexpr CodiceTasto controllati[] = {Tasto::Invio,      Tasto::Sinistra, Tasto::Destra,
+                                                  Tasto::Sopra,      Tasto::Sotto,    Tasto::Tab,
+                                                  Tasto::TabIndietro};
     if (InModulo() && !richiesta_.etichettaDetta) ParlaTesto(posto_.testo);
     for (int parte = Giorno;;) {
         const CodiceTasto tasto = ChiediParte(parte);
@@ -159,7 +163,9 @@ CodiceTasto ImmissioneData::Esegui() {
 
 void ImmissioneData::Mostra() const {
     if (!InModulo()) return;
-    const auto parte = [](int numero, int cifre) { return numero == 0 ? Spazi(cifre) : AllineaDestra(Cifre(numero), cifre, '0'); };
+    const auto parte = [](int numero, int cifre) {
+        return numero == 0 ? Spazi(cifre) : AllineaDestra(Cifre(numero), cifre, '0');
+    };
     std::string testo = parte(data_.giorno, 2) + "-" + parte(data_.mese, 2);
     if (modo_ != DataSenzaAnno) testo += "-" + parte(data_.anno, 4);
     if (modo_ > LarghezzaData) {
@@ -179,7 +185,8 @@ void ImmissioneData::Pronuncia() const {
 // An agenda that gives no sound answer changes nothing.
 std::string ScegliDataDaAgenda(const std::string& data) {
     const ValoreTemporaneo secondario(ParametroSecondario, 0);
-    if (!EseguiProgrammaFiglio("AGENDA", CodiceAgenda::Calendario, data) || !VerificaData(RisultatoTesto)) return data;
+    if (!EseguiProgrammaFiglio("AGENDA", CodiceAgenda::Calendario, data) || !VerificaData(RisultatoTesto))
+        return data;
     const auto scelta = ScomponiData(Rifila(RisultatoTesto));
     return scelta ? DataRegistrata(*scelta) : "";
 }
@@ -202,13 +209,14 @@ int GiornoDellaSettimana(std::string_view data) {
     if (giorno <= 0 || mese <= 0 || anno <= 0) return 0;
     const int conFebbraio = mese <= 2 ? anno - 1 : anno;
     const int mancantiAiMesi = mese <= 2 ? 0 : (4 * mese + 23) / 10;
-    const int giorni =
-        365 * anno + 31 * (mese - 1) + giorno - mancantiAiMesi + conFebbraio / 4 - 3 * (conFebbraio / 100 + 1) / 4;
+    const int giorni = 365 * anno + 31 * (mese - 1) + giorno - mancantiAiMesi + conFebbraio / 4 -
+                       3 * (conFebbraio / 100 + 1) / 4;
     return (giorni + 5) % 7 + 1;
 }
 
 std::string NomeGiorno(int giorno) {
-    static constexpr const char* nomi[] = {"lunedì", "martedì", "mercoledì", "giovedì", "venerdì", "sàbato", "doménica"};
+    static constexpr const char* nomi[] = {"lunedì",  "martedì", "mercoledì", "giovedì",
+                                           "venerdì", "sàbato",  "doménica"};
     return giorno >= 1 && giorno <= 7 ? nomi[giorno - 1] : "";
 }
 
@@ -227,8 +235,9 @@ CodiceTasto ImmettiData(RichiestaData& richiesta) {
 
 CodiceTasto CampoData(RichiestaData& richiesta) {
     const ValoreTemporaneo tasti(richiesta.tastiLocali, richiesta.tastiLocali);
-    richiesta.tastiLocali.voci.push_back("233: Scèlta data da calendàrio" + Parte::Dettagli +
-                                         "Consènte di scègliere la dàta, selezionàndola da un calendàrio perpètuo");
+    richiesta.tastiLocali.voci.push_back(
+        "233: Scèlta data da calendàrio" + Parte::Dettagli +
+        "Consènte di scègliere la dàta, selezionàndola da un calendàrio perpètuo");
     CodiceTasto tasto = ImmettiData(richiesta);
     if (tasto == TastoCalendario) {
         richiesta.valore = ScegliDataDaAgenda(richiesta.valore);

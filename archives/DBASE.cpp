@@ -22,7 +22,8 @@ std::string ComandoCd(const std::string& cartella) {
 
 std::vector<std::string> RigheComandi() {
     const Slot& slot = Corrente();
-    const int record = slot.numeroRecord > 0 ? NumeroDelRecord(std::clamp(slot.posizioneCorrente, 1, slot.numeroRecord)) : 1;
+    const int record =
+        slot.numeroRecord > 0 ? NumeroDelRecord(std::clamp(slot.posizioneCorrente, 1, slot.numeroRecord)) : 1;
     return {"USE " + slot.percorso, "GO" + TestoNumero(record), "EDIT"};
 }
 
@@ -47,9 +48,11 @@ bool ScriviRighe(const std::string& file, const std::vector<std::string>& righe)
 void PassaAlDbase() {
     const std::string dbase = PercorsoProgramma("DBASE.COM");
     if (dbase.empty())
-        return Annuncia("Il programma: DBASE, non è presente nella tabella dei percórsi dei programmi.", Annuncio::Errore);
+        return Annuncia("Il programma: DBASE, non è presente nella tabella dei percórsi dei programmi.",
+                        Annuncio::Errore);
     if (!RegistraRecord() || !ScriviStatoArchivi()) return;
     if (!SalvaVariabili()) return AnnunciaFileNonScritto(PercorsoVariabili());
-    if (ScriviRighe(dbase + "@NAVRO.PRG", RigheComandi()) && ScriviRighe(CartellaProgrammi + "DOPONAVR.BAT", RigheBatch(dbase)))
+    if (ScriviRighe(dbase + "@NAVRO.PRG", RigheComandi()) &&
+        ScriviRighe(CartellaProgrammi + "DOPONAVR.BAT", RigheBatch(dbase)))
         AvviaDopoNavro();
 }

@@ -43,9 +43,10 @@ bool Risposto(CodiceTasto tasto, const Campi& campi) {
 
 bool ChiediNome(Campi& campi) {
     const int numero = std::ssize(campi);
-    Campo campo{.definizione = " 10  Nome del " + OrdinaleInLettere(numero, FormaOrdinale::Maschile) + " càmpo",
-                .storico = "NOMECARC",
-                .tastiLocali = TastiDopoIlPrimo(campi)};
+    Campo campo{
+        .definizione = " 10  Nome del " + OrdinaleInLettere(numero, FormaOrdinale::Maschile) + " càmpo",
+        .storico = "NOMECARC",
+        .tastiLocali = TastiDopoIlPrimo(campi)};
     while (true) {
         campo.cursore = 0;
         const CodiceTasto tasto = ImmettiCampo(campo);
@@ -59,15 +60,16 @@ bool ChiediNome(Campi& campi) {
 bool ChiediTipo(Campi& campi) {
     Menu menu{
         .titolo = "tipo del càmpo: " + campi.back().nome,
-        .voci = {"Carattere" + Parte::Dettagli +
-                     "càmpo di caratteri alfabetici e numerici: può contenere, per esempio, parole, nomi, numeri telefònici",
-                 "Numerico" + Parte::Dettagli +
-                     "càmpo di soli caratteri numerici: deve contenere numeri, eventualmente anche decimali",
-                 "Data" + Parte::Dettagli +
-                     "può contenere date, complete di: giorno, mese e anno. Il sècolo deve essere il 1900",
-                 "Logico" + Parte::Dettagli + "può contenere soltanto: sì, oppure: no",
-                 "Memo" + Parte::Dettagli +
-                     "serve a collegarsi con un testo, che può contenere qualsiasi dato, senza limiti di lunghezza"},
+        .voci =
+            {"Carattere" + Parte::Dettagli +
+                 "càmpo di caratteri alfabetici e numerici: può contenere, per esempio, parole, nomi, numeri telefònici",
+             "Numerico" + Parte::Dettagli +
+                 "càmpo di soli caratteri numerici: deve contenere numeri, eventualmente anche decimali",
+             "Data" + Parte::Dettagli +
+                 "può contenere date, complete di: giorno, mese e anno. Il sècolo deve essere il 1900",
+             "Logico" + Parte::Dettagli + "può contenere soltanto: sì, oppure: no",
+             "Memo" + Parte::Dettagli +
+                 "serve a collegarsi con un testo, che può contenere qualsiasi dato, senza limiti di lunghezza"},
         .tastiLocali = TastiDopoIlPrimo(campi)};
     do {
         if (AbbandonaMenu) return false;

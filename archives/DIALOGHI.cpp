@@ -17,9 +17,12 @@ void MostraLista(const std::string& titolo, std::vector<std::string> righe, Tipo
     if (lista.scelta == 0) Annuncia("Non contiène dati.");
 }
 
-std::optional<StatoVoci> ScegliAlcuni(const std::string& titolo, std::vector<std::string> voci, StatoVoci stato) {
-    Menu menu{.titolo = titolo, .voci = std::move(voci), .stato = std::move(stato), .modo = ModoMenu::Selezione};
-    if (ScegliVoceMenu(menu) != Tasto::Invio || !Contiene(menu.stato, StatoVoce::Selezionata)) return std::nullopt;
+std::optional<StatoVoci> ScegliAlcuni(const std::string& titolo, std::vector<std::string> voci,
+                                      StatoVoci stato) {
+    Menu menu{
+        .titolo = titolo, .voci = std::move(voci), .stato = std::move(stato), .modo = ModoMenu::Selezione};
+    if (ScegliVoceMenu(menu) != Tasto::Invio || !Contiene(menu.stato, StatoVoce::Selezionata))
+        return std::nullopt;
     return menu.stato;
 }
 
@@ -31,7 +34,10 @@ bool Rifiuta(const std::string& messaggio) {
 
 CodiceTasto ChiediNumero(const std::string& definizione, const std::string& storico, int& numero,
                          const TastiLocali& tasti) {
-    Campo campo{.definizione = definizione, .valore = numero == 0 ? "" : Cifre(numero), .storico = storico, .tastiLocali = tasti};
+    Campo campo{.definizione = definizione,
+                .valore = numero == 0 ? "" : Cifre(numero),
+                .storico = storico,
+                .tastiLocali = tasti};
     const CodiceTasto tasto = ImmettiCampo(campo);
     if (tasto == Tasto::Invio) numero = ValoreIntero(campo.valore);
     return tasto;

@@ -9,9 +9,11 @@
 #include "dialogs/VOCEMENU.h"
 #include "speech/CODTASTI.h"
 
-void MostraLista(const std::string& titolo, std::vector<std::string> righe, TipoElenco tipo = TipoElenco::Normale);
+void MostraLista(const std::string& titolo, std::vector<std::string> righe,
+                 TipoElenco tipo = TipoElenco::Normale);
 // The marks of the items chosen; nothing after Esc.
-std::optional<StatoVoci> ScegliAlcuni(const std::string& titolo, std::vector<std::string> voci, StatoVoci stato = {});
+std::optional<StatoVoci> ScegliAlcuni(const std::string& titolo, std::vector<std::string> voci,
+                                      StatoVoci stato = {});
 // The error signal and a message. Always false.
 bool Rifiuta(const std::string& messaggio);
 

@@ -32,7 +32,8 @@ std::optional<Estratto> ChiediEstratto() {
     if (!scelti) return std::nullopt;
     Estratto estratto;
     for (int campo = 1; campo <= NumeroCampi(); ++campo) {
-        if (CarattereIn(*scelti, campo) == StatoVoce::Selezionata) estratto.campi.push_back(CampoNumero(campo));
+        if (CarattereIn(*scelti, campo) == StatoVoce::Selezionata)
+            estratto.campi.push_back(CampoNumero(campo));
     }
     if (Corrente().recordSelezionati == 0) return estratto;
     ParlaTesto("Scègli quali rècord esportàre:");
@@ -53,7 +54,8 @@ bool ServiTasti(const std::string& lavoro, int posizione) {
 
 enum class Passata { Completa, Interrotta, Fallita };
 
-Passata Scorri(const std::string& lavoro, FiltroRecord filtro, const std::function<void(std::string_view)>& usa) {
+Passata Scorri(const std::string& lavoro, FiltroRecord filtro,
+               const std::function<void(std::string_view)>& usa) {
     MostraMessaggio("Attendere,");
     bool interrotta = false;
     const bool completa = PerOgniPosizione([&](int posizione, std::string_view record) {
@@ -82,7 +84,8 @@ std::string ChiediFileDiTesto() {
     while (true) {
         Campo nome{.definizione = "128FPNome del ≡file di testo", .storico = "FEXPARC"};
         if (ImmettiCampo(nome) == Tasto::Esc || nome.valore.empty()) return {};
-        const std::string percorso = CarattereIn(nome.valore, 2) == ':' ? nome.valore : UnitaCorrente() + (":" + nome.valore);
+        const std::string percorso =
+            CarattereIn(nome.valore, 2) == ':' ? nome.valore : UnitaCorrente() + (":" + nome.valore);
         if (!RifiutaDestinazione(percorso, false)) return percorso;
     }
 }
@@ -90,8 +93,9 @@ std::string ChiediFileDiTesto() {
 std::optional<Posto> ChiediPosto(const std::string& percorso) {
     if (DimensioneFile(percorso) <= 0) return Posto::Sovrascrive;
     ParlaTesto("Posizione nel ≡file di testo:");
-    const auto scelta = ScegliTra("scèlta posizione nel ≡file di testo",
-                                  {"Aggiunta all'inizio", "Accodamento alla fine", "Sovrascrivere il ≡file preesistente"});
+    const auto scelta =
+        ScegliTra("scèlta posizione nel ≡file di testo",
+                  {"Aggiunta all'inizio", "Accodamento alla fine", "Sovrascrivere il ≡file preesistente"});
     return scelta ? std::optional(static_cast<Posto>(*scelta)) : std::nullopt;
 }
 
@@ -99,11 +103,12 @@ std::string ChiediSeparatore() {
     const std::string_view separatori = " ,;.-|│║";
     ParlaTesto("elemento di separazione tra i campi:");
     const int scelta =
-        ScegliTra("elemento di separazione tra i campi",
-                  {"Spazio", "Virgola", "Punto e virgola", "Punto", "Trattino", "Linea verticale discontinua",
-                   "Linea verticale singola", "Linea verticale doppia",
-                   "Altro" + Parte::Dettagli +
-                       "elemento di separazione non previsto in questo menù, da definirsi da parte dell'utente"})
+        ScegliTra(
+            "elemento di separazione tra i campi",
+            {"Spazio", "Virgola", "Punto e virgola", "Punto", "Trattino", "Linea verticale discontinua",
+             "Linea verticale singola", "Linea verticale doppia",
+             "Altro" + Parte::Dettagli +
+                 "elemento di separazione non previsto in questo menù, da definirsi da parte dell'utente"})
             .value_or(1);
     if (scelta <= Lunghezza(separatori)) return Porzione(separatori, scelta, 1);
     Campo altro{.definizione = "     Elemento di separazione tra i campi", .storico = "SEPCAMP"};
@@ -115,7 +120,8 @@ std::string ChiediSeparatore() {
 FormaTesto ChiediForma(const Campi& campi) {
     FormaTesto forma;
     if (ScegliTra("modalità di esportazione", {"Campi su riga unica", "Una riga per ogni campo"}) == 2) {
-        forma = {.rigaPerCampo = true, .separatore = FineRiga, .dimensioni = Dimensioni::Minime, .righeVuote = 0};
+        forma = {
+            .rigaPerCampo = true, .separatore = FineRiga, .dimensioni = Dimensioni::Minime, .righeVuote = 0};
         ChiediNumero("  2N Numero di righe vuote tra i record", "RVUOTREC", forma.righeVuote);
     } else if (campi.size() > 1) {
         forma.separatore = ChiediSeparatore();
@@ -145,7 +151,9 @@ void ScriviRecord(Riscrittura& testo, const Campi& campi, const FormaTesto& form
         const std::string_view valore = campi[n].Nel(record);
         switch (forma.dimensioni) {
             case Dimensioni::Predefinite: testo.Scrivi(valore); break;
-            case Dimensioni::Autoregolate: testo.Scrivi(AllineaSinistra(Rifila(valore), forma.larghezze[n])); break;
+            case Dimensioni::Autoregolate:
+                testo.Scrivi(AllineaSinistra(Rifila(valore), forma.larghezze[n]));
+                break;
             case Dimensioni::Minime: testo.Scrivi(Rifila(valore)); break;
         }
         if (forma.rigaPerCampo || n + 1 < campi.size()) testo.Scrivi(forma.separatore);
@@ -154,7 +162,8 @@ void ScriviRecord(Riscrittura& testo, const Campi& campi, const FormaTesto& form
 }
 
 // An interrupted export leaves what it has written, unless that had to go before an existing text.
-bool ScriviTesto(const std::string& percorso, Posto posto, const Estratto& estratto, const FormaTesto& forma) {
+bool ScriviTesto(const std::string& percorso, Posto posto, const Estratto& estratto,
+                 const FormaTesto& forma) {
     Riscrittura testo(percorso);
     if (posto == Posto::Fine) {
         testo.CopiaDa(percorso);
@@ -162,8 +171,9 @@ bool ScriviTesto(const std::string& percorso, Posto posto, const Estratto& estra
         if (dimensione <= 2 || CaricaBloccoFile(percorso, dimensione - 1) != FineRiga) testo.Scrivi(FineRiga);
         if (forma.rigaPerCampo) ScriviRigheVuote(testo, forma.righeVuote);
     }
-    const Passata esito = Scorri("Esportazione archivio", estratto.filtro,
-                                 [&](std::string_view record) { ScriviRecord(testo, estratto.campi, forma, record); });
+    const Passata esito = Scorri("Esportazione archivio", estratto.filtro, [&](std::string_view record) {
+        ScriviRecord(testo, estratto.campi, forma, record);
+    });
     if (esito == Passata::Fallita || (esito == Passata::Interrotta && posto == Posto::Inizio)) return false;
     if (posto == Posto::Inizio) testo.CopiaDa(percorso);
     return testo.Conferma() && esito == Passata::Completa;
@@ -184,7 +194,8 @@ void EsportaSuTesto() {
     if (!estratto) return;
     FormaTesto forma = ChiediForma(estratto->campi);
     if (AbbandonaMenu) return;
-    if (forma.dimensioni == Dimensioni::Autoregolate && !MisuraCampi(estratto->campi, forma.larghezze)) return;
+    if (forma.dimensioni == Dimensioni::Autoregolate && !MisuraCampi(estratto->campi, forma.larghezze))
+        return;
     if (ScriviTesto(percorso, *posto, *estratto, forma) &&
         Conferma("Esportazione completata. Vuoi passare a lavorare sul ≡file di testo")) {
         PassaAlTesto(percorso);
@@ -219,7 +230,10 @@ std::string ChiediNuovoArchivio() {
         const std::string percorso = RisultatoTesto;
         if (percorso.empty()) break;
         if (ArchivioStesso(percorso)) {
-            return Conferma("Attenzione. Il file su cui esportare, è lo stesso di origine. Vuoi continuare lo stesso?") ? percorso : "";
+            return Conferma(
+                       "Attenzione. Il file su cui esportare, è lo stesso di origine. Vuoi continuare lo stesso?")
+                       ? percorso
+                       : "";
         }
         if (DestinazioneAccettata(percorso)) return percorso;
     }

@@ -16,7 +16,7 @@ using machine::OpenMode;
 
 namespace {
 
-constexpr int MassimaIntestazione = 0xFFFF, BytePerLettura = 64 * 1024;
+constexpr int MassimaIntestazione = 0xFFFF, BytePerLettura = 64 * 1024, MassimoInMemoria = 64 << 20;
 
 // Only read from: a file is opened for writing just for the time of the writing.
 File fileDbf;
@@ -46,7 +46,8 @@ bool ApriFileDbf() {
     }
     fileDbf = *std::move(file);
     struttura = *letta;
-    const std::int64_t presenti = (fileDbf.size() - struttura.lunghezzaIntestazione) / struttura.lunghezzaRecord;
+    const std::int64_t presenti =
+        (fileDbf.size() - struttura.lunghezzaIntestazione) / struttura.lunghezzaRecord;
     Corrente().numeroRecord = std::min<std::int64_t>({struttura.recordDichiarati, presenti, INT_MAX - 1});
     ValoriRecord.assign(struttura.campi.size(), "");
     PosizioneRecord = 0;
@@ -54,11 +55,13 @@ bool ApriFileDbf() {
     return true;
 }
 
-// Reads ahead as long as the records are asked for one after the other.
+// An archive of ordinary size is read at once. In a larger one, the records that follow are read ahead as
+// long as they are asked for one after the other.
 bool ScorriRecord(int (*numeroDi)(int), const Visitatore& visita) {
     const int lunghezza = struttura.lunghezzaRecord, quanti = Corrente().numeroRecord;
-    std::string letti;
-    int primo = 1, oltre = 1;
+    const std::int64_t totale = std::int64_t{quanti} * lunghezza;
+    std::string letti = totale <= MassimoInMemoria ? LeggiByte(InizioRecord(1), totale) : "";
+    int primo = 1, oltre = 1 + Lunghezza(letti) / lunghezza;
     for (int n = 1; n <= quanti; ++n) {
         const int numero = numeroDi(n);
         if (numero < primo || numero >= oltre) {
@@ -87,8 +90,8 @@ std::string RecordInMano() {
 
 bool Sovrascrivi(File& file, std::int64_t da, std::string_view byte) {
     Corrente().archivioModificato = 1;
-    return ScriviFileDaPosizione(file, da, byte) && ScriviFileDaPosizione(file, PostoData, DataOdiernaDbf()) &&
-           file.sync() == machine::DosError::none;
+    return ScriviFileDaPosizione(file, da, byte) &&
+           ScriviFileDaPosizione(file, PostoData, DataOdiernaDbf()) && file.sync() == machine::DosError::none;
 }
 
 // The count is raised last, so that it never includes half a record.
@@ -129,7 +132,8 @@ bool LeggiIntestazioneDbf() {
 bool RiapriArchivio(Ordine ordine) {
     ChiudiArchivio();
     if (!ApriFileDbf()) return false;
-    if (ordine == Ordine::Ricrea || std::ssize(PuntatoriCorrenti()) != Corrente().numeroRecord) RicreaFilePuntatori();
+    if (ordine == Ordine::Ricrea || std::ssize(PuntatoriCorrenti()) != Corrente().numeroRecord)
+        RicreaFilePuntatori();
     return true;
 }
 
@@ -172,7 +176,8 @@ bool PerOgniPosizione(const Visitatore& conPosizione) {
 
 RecordLetto LeggiRecord(int posizione) {
     const bool esistente = posizione <= Corrente().numeroRecord;
-    std::string record = esistente ? LeggiByte(InizioRecord(NumeroDelRecord(posizione)), struttura.lunghezzaRecord) : "";
+    std::string record =
+        esistente ? LeggiByte(InizioRecord(NumeroDelRecord(posizione)), struttura.lunghezzaRecord) : "";
     RecordLetto letto{.cancellato = record.starts_with(RecordCancellato),
                       .illeggibile = esistente && Lunghezza(record) < struttura.lunghezzaRecord};
     record.resize(struttura.lunghezzaRecord, ' ');
@@ -181,7 +186,8 @@ RecordLetto LeggiRecord(int posizione) {
 }
 
 std::string LeggiCampo(int posizione, int campo) {
-    return LeggiByte(InizioRecord(NumeroDelRecord(posizione)) + CampoNumero(campo).inizio, CampoNumero(campo).lunghezza);
+    return LeggiByte(InizioRecord(NumeroDelRecord(posizione)) + CampoNumero(campo).inizio,
+                     CampoNumero(campo).lunghezza);
 }
 
 bool RecordEsistente() {
@@ -209,7 +215,8 @@ bool RegistraRecord() {
 
 bool RegistraCampo(int campo, std::string_view valore) {
     return ScriviNellArchivio([&](File& file) {
-        return Sovrascrivi(file, InizioRecord(NumeroDelRecord(PosizioneRecord)) + CampoNumero(campo).inizio, valore);
+        return Sovrascrivi(file, InizioRecord(NumeroDelRecord(PosizioneRecord)) + CampoNumero(campo).inizio,
+                           valore);
     });
 }
 

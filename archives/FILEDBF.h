@@ -25,8 +25,8 @@ const CampoArchivio& CampoNumero(int campo);
 std::string IntestazioneCorrente();
 bool ConByteDiFine();
 
-// Gives each record, with its deletion mark, to a visitor that returns whether to go on. False when the visitor
-// stopped or a record could not be read, which is announced.
+// Gives each record, with its deletion mark, to a visitor that returns whether to go on. False when the
+// visitor stopped or a record could not be read, which is announced.
 using Visitatore = std::function<bool(int, std::string_view record)>;
 bool PerOgniRecord(const Visitatore& conNumero);
 bool PerOgniPosizione(const Visitatore& conPosizione);

@@ -12,7 +12,8 @@ using machine::OpenMode;
 namespace {
 
 constexpr std::int64_t LunghezzaBlocco = 512;
-// A free block further than this beyond the end of the file is not a sign of a cut file, but of a damaged number.
+// A free block further than this beyond the end of the file is not a sign of a cut file, but of a damaged
+// number.
 constexpr int MassimiBlocchiMancanti = 0x10000;
 
 int BlocchiPer(std::int64_t byte) {
@@ -56,7 +57,8 @@ bool Accoda(File& file, int blocco, const std::string& byte) {
 void AccorciaSeUltimo(File& file, const TestoMemo& memo, int blocchiRimasti) {
     if (blocchiRimasti == memo.blocchi || memo.bloccoIniziale + memo.blocchi < BloccoLibero(file)) return;
     const int libero = memo.bloccoIniziale + blocchiRimasti;
-    if (ScriviFileDaPosizione(file, libero * LunghezzaBlocco, {&FineDati, 1}) && ScriviBloccoLibero(file, libero))
+    if (ScriviFileDaPosizione(file, libero * LunghezzaBlocco, {&FineDati, 1}) &&
+        ScriviBloccoLibero(file, libero))
         TroncaFile(file, libero * LunghezzaBlocco + 1);
 }
 
@@ -83,14 +85,17 @@ std::optional<TestoMemo> LeggiTestoMemo(const std::string& percorso, int bloccoI
     return memo;
 }
 
-std::optional<int> ScriviTestoMemo(const std::string& percorso, const TestoMemo& precedente, std::string_view testo) {
+std::optional<int> ScriviTestoMemo(const std::string& percorso, const TestoMemo& precedente,
+                                   std::string_view testo) {
     auto file = ApriHandleDos(percorso, OpenMode::readWriteOrCreate);
-    if (!file || (file->size() == 0 && !ScriviFileDaPosizione(*file, 0, FileMemoVuoto()))) return std::nullopt;
+    if (!file || (file->size() == 0 && !ScriviFileDaPosizione(*file, 0, FileMemoVuoto())))
+        return std::nullopt;
     const std::string byte = InBlocchi(testo);
     const int blocchi = BlocchiPer(byte.size());
     const bool sulPosto = blocchi <= precedente.blocchi;
     const int blocco = sulPosto ? precedente.bloccoIniziale : BloccoLibero(*file);
-    const bool scritto = sulPosto ? ScriviFileDaPosizione(*file, blocco * LunghezzaBlocco, byte) : Accoda(*file, blocco, byte);
+    const bool scritto =
+        sulPosto ? ScriviFileDaPosizione(*file, blocco * LunghezzaBlocco, byte) : Accoda(*file, blocco, byte);
     if (!scritto) return std::nullopt;
     if (sulPosto) AccorciaSeUltimo(*file, precedente, blocchi);
     return file->sync() == machine::DosError::none ? std::optional(blocco) : std::nullopt;

@@ -16,6 +16,7 @@ struct TestoMemo {
 std::optional<TestoMemo> LeggiTestoMemo(const std::string& percorso, int bloccoIniziale);
 // In the blocks of the former text when it fits there, else at the end of the file. Returns its first block;
 // nothing when it could not be written.
-std::optional<int> ScriviTestoMemo(const std::string& percorso, const TestoMemo& precedente, std::string_view testo);
+std::optional<int> ScriviTestoMemo(const std::string& percorso, const TestoMemo& precedente,
+                                   std::string_view testo);
 // Only the blocks of the file's last text become free again.
 void LiberaTestoMemo(const std::string& percorso, const TestoMemo& memo);

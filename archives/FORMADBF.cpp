@@ -68,8 +68,8 @@ std::optional<StrutturaDbf> ScomponiIntestazioneDbf(std::string_view byte) {
 
 std::string IntestazioneDbf(const Campi& campi) {
     const char versione = ConCampiMemo(campi) ? VersioneConMemo : VersioneSemplice;
-    std::string byte = ConZeri(versione + DataOdiernaDbf() + Byte32(0) + Byte16(LunghezzaIntestazioneDi(campi)) +
-                                   Byte16(LunghezzaRecordDi(campi)),
+    std::string byte = ConZeri(versione + DataOdiernaDbf() + Byte32(0) +
+                                   Byte16(LunghezzaIntestazioneDi(campi)) + Byte16(LunghezzaRecordDi(campi)),
                                LunghezzaDescrittore);
     for (const auto& campo : campi) byte += Descrittore(campo);
     return byte + FineDescrittori;

@@ -8,7 +8,14 @@
 #include <vector>
 
 // Files of other programs may hold other letters; such fields are treated as characters.
-enum class TipoCampo : char { Nessuno = 0, Carattere = 'C', Numerico = 'N', Data = 'D', Logico = 'L', Memo = 'M' };
+enum class TipoCampo : char {
+    Nessuno = 0,
+    Carattere = 'C',
+    Numerico = 'N',
+    Data = 'D',
+    Logico = 'L',
+    Memo = 'M'
+};
 
 struct CampoArchivio {
     std::string nome;

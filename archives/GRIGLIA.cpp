@@ -65,7 +65,8 @@ void Griglia::Evidenzia(int campo) {
 }
 
 void Griglia::AggiornaCella(int campo) {
-    ScriviCella(AllineaSinistra(FormattaPerVisione(CampoNumero(campo), ValoreInMano(campo)), colonne_[campo - 1].larghezza),
+    ScriviCella(AllineaSinistra(FormattaPerVisione(CampoNumero(campo), ValoreInMano(campo)),
+                                colonne_[campo - 1].larghezza),
                 Riga(), Colonna(campo), Colore::NeroSuCiano);
 }
 
@@ -81,20 +82,23 @@ int Griglia::Colonna(int campo) const {
     return colonne_[campo - 1].inizio - scostamentoColonne_;
 }
 
-void Griglia::DisegnaRiga(int riga, const std::vector<std::string>& celle, char separatore, char ultimoSeparatore) const {
+void Griglia::DisegnaRiga(int riga, const std::vector<std::string>& celle, char separatore,
+                          char ultimoSeparatore) const {
     const int ultimo = UltimaPosizione(Corrente().campiConsultati, {&StatoVoce::Selezionata, 1});
     for (int campo = 1; campo <= ultimo && Colonna(campo) <= ColonneSchermo; ++campo) {
         const int larghezza = colonne_[campo - 1].larghezza;
         if (larghezza == 0) continue;
-        ScriviCella(AllineaSinistra(celle[campo - 1], larghezza) + (campo == ultimo ? ultimoSeparatore : separatore), riga,
-                    Colonna(campo), Colore::GrigioSuBlu);
+        ScriviCella(
+            AllineaSinistra(celle[campo - 1], larghezza) + (campo == ultimo ? ultimoSeparatore : separatore),
+            riga, Colonna(campo), Colore::GrigioSuBlu);
     }
 }
 
 void Griglia::DisegnaRigheTabella(int prima, int ultima) const {
     for (int posizione = prima; posizione <= ultima; ++posizione) {
         Valori celle = posizione == PosizioneRecord ? ValoriRecord : LeggiRecord(posizione).valori;
-        for (int n = 1; n <= NumeroCampi(); ++n) celle[n - 1] = FormattaPerVisione(CampoNumero(n), celle[n - 1]);
+        for (int n = 1; n <= NumeroCampi(); ++n)
+            celle[n - 1] = FormattaPerVisione(CampoNumero(n), celle[n - 1]);
         DisegnaRiga(posizione - primaRigaTabella_ + PrimaRigaDati, celle, '│', '│');
     }
 }
@@ -118,7 +122,8 @@ void Griglia::SeguiRecord() {
     const int primaDiPrima = std::exchange(primaRigaTabella_, prima);
     const int ultimaDiPrima = std::exchange(ultimaRigaTabella_, ultima);
     if (const int scarto = prima - primaDiPrima) {
-        ScorriFinestra(PrimaRigaDati, 1, RigheSchermo - 1, ColonneSchermo, std::abs(scarto) < RigheVisibili() ? scarto : 0);
+        ScorriFinestra(PrimaRigaDati, 1, RigheSchermo - 1, ColonneSchermo,
+                       std::abs(scarto) < RigheVisibili() ? scarto : 0);
     }
     DisegnaRigheTabella(prima, std::min(primaDiPrima - 1, ultima));
     DisegnaRigheTabella(std::max(ultimaDiPrima + 1, prima), ultima);
@@ -128,7 +133,8 @@ void Griglia::SeguiRecord() {
 void Griglia::SeguiCampo(int campo) {
     const auto [inizio, larghezza] = colonne_[campo - 1];
     int scostamento = scostamentoColonne_;
-    if (inizio + larghezza - 1 > ColonneSchermo + scostamento) scostamento = inizio + larghezza - ColonneSchermo;
+    if (inizio + larghezza - 1 > ColonneSchermo + scostamento)
+        scostamento = inizio + larghezza - ColonneSchermo;
     if (inizio - scostamento < 1) scostamento = std::max(inizio - 2, 0);
     if (std::exchange(scostamentoColonne_, scostamento) != scostamento) DisegnaTutto();
 }

@@ -23,7 +23,8 @@ private:
         int larghezza = 0;  // 0 for a field that is not shown
     };
 
-    void DisegnaRiga(int riga, const std::vector<std::string>& celle, char separatore, char ultimoSeparatore) const;
+    void DisegnaRiga(int riga, const std::vector<std::string>& celle, char separatore,
+                     char ultimoSeparatore) const;
     void DisegnaRigheTabella(int prima, int ultima) const;
     void DisegnaTutto() const;
     void SeguiRecord();

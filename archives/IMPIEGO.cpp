@@ -49,8 +49,9 @@ TastiLocali TastiImpiegoArchivio() {
     TastiLocali tasti{{"4: Informazioni " + ArticoloEDocumento("sul"), "5: Ricerca", "6: Ripetizione ricerca",
                        "7: Posizionamento", "9: Informazioni sulla posizione " + ArticoloEDocumento("nel")}};
     if (NumeroCaricati() > 1) {
-        tasti.voci.insert(tasti.voci.end(), {"31: Successivo archivio caricato", "21: Precedente archivio caricato",
-                                             "331: Menù " + ArticoloEDocumento("dei", 2) + " caricati"});
+        tasti.voci.insert(tasti.voci.end(),
+                          {"31: Successivo archivio caricato", "21: Precedente archivio caricato",
+                           "331: Menù " + ArticoloEDocumento("dei", 2) + " caricati"});
     }
     tasti.voci.insert(tasti.voci.end(), {"231: Caricamento di un altro archivio",
                                          "315: Uso di un altro programma di elaborazione archivi"});
@@ -58,7 +59,8 @@ TastiLocali TastiImpiegoArchivio() {
 }
 
 void MemorizzaTestiDelMenu() {
-    const std::string caricati = NumeroCaricati() > 1 ? "gli archivi attualmente caricati" : "l'archivio attualmente caricato";
+    const std::string caricati =
+        NumeroCaricati() > 1 ? "gli archivi attualmente caricati" : "l'archivio attualmente caricato";
     MemorizzaTabellaTesti({NomeFileParlato(Corrente().percorso),
                            "Nuovo archivio" + Parte::Dettagli + "Chiude " + caricati +
                                ", e passa a sceglierne un altro da caricare" + Parte::Tasto + "15"});
@@ -74,7 +76,8 @@ void ServiTastoLocale(CodiceTasto tasto) {
         case Tasto::F4: return StrutturaArchivio();
         case Tasto::F7: return PosizionaNellArchivio();
         case Tasto::F9:
-            return Annuncia("Record:" + TestoNumero(Corrente().posizioneCorrente) + ", su" + TestoNumero(Corrente().numeroRecord));
+            return Annuncia("Record:" + TestoNumero(Corrente().posizioneCorrente) + ", su" +
+                            TestoNumero(Corrente().numeroRecord));
         case TastoDbase: return PassaAlDbase();
         default: CambiaArchivioCaricato(tasto);
     }

@@ -31,7 +31,8 @@ void EliminaRecordVuotiORipetuti(Superflui superflui) {
     std::string ultimo;
     const bool letti = PerOgniPosizione([&](int, std::string_view record) {
         const std::string_view dati = record.substr(1);
-        if (record.front() == RecordCancellato || (superflui == Superflui::Vuoti ? ValoreVuoto(dati) : dati == ultimo))
+        if (record.front() == RecordCancellato ||
+            (superflui == Superflui::Vuoti ? ValoreVuoto(dati) : dati == ultimo))
             return true;
         ultimo = dati;
         nuovo.Aggiungi(RecordValido + ultimo);
@@ -48,7 +49,8 @@ void VuotaArchivio() {
 }
 
 std::optional<std::string> AccettaData(const std::string& testo) {
-    const bool registrata = testo.empty() || (testo.size() == 8 && std::ranges::all_of(testo, Cifra) && VerificaData(testo));
+    const bool registrata =
+        testo.empty() || (testo.size() == 8 && std::ranges::all_of(testo, Cifra) && VerificaData(testo));
     const auto data = registrata ? testo : ConverteDataDigitata(testo);
     if (!data) Annuncia("Data errata.", Annuncio::Errore);
     return data;
@@ -81,7 +83,8 @@ void RiempiCampo(Riempimento riempimento) {
         std::string record(letto);
         const bool escluso = (riempimento == Riempimento::Selezionati && !selezionati[numero]) ||
                              (riempimento == Riempimento::DoveVuoto && !ValoreVuoto(campo.Nel(letto)));
-        if (record.front() != RecordCancellato && !escluso) record.replace(campo.inizio, campo.lunghezza, *valore);
+        if (record.front() != RecordCancellato && !escluso)
+            record.replace(campo.inizio, campo.lunghezza, *valore);
         nuovo.Aggiungi(record);
         return true;
     });
@@ -96,7 +99,8 @@ void RiempiSuCondizione() {
 }  // namespace
 
 void ManipolaArchivio() {
-    const std::string immissione = Parte::Dettagli + "Immissiòne dello stesso contenùto in un particolàre campo ";
+    const std::string immissione =
+        Parte::Dettagli + "Immissiòne dello stesso contenùto in un particolàre campo ";
     const std::pair<std::string, void (*)()> manipolazioni[] = {
         {"Eliminaziòne rècord vuòti", [] { EliminaRecordVuotiORipetuti(Superflui::Vuoti); }},
         {"Eliminaziòne rècord ripetùti", [] { EliminaRecordVuotiORipetuti(Superflui::Ripetuti); }},
@@ -108,7 +112,8 @@ void ManipolaArchivio() {
          VuotaArchivio},
         {"Riempiménto campo dove è vuòto" + immissione + "di tutti i rècord in cui quel campo risùlta vuòto",
          [] { RiempiCampo(Riempimento::DoveVuoto); }},
-        {"Riempiménto campo di rècord selezionàti" + immissione + "dei rècord che soddìsfano una cèrta condiziòne",
+        {"Riempiménto campo di rècord selezionàti" + immissione +
+             "dei rècord che soddìsfano una cèrta condiziòne",
          RiempiSuCondizione},
         {"Riempiménto campo di tutti i rècord" + immissione +
              "di tutti i rècord, sovrascrivèndo l'eventuàle contenùto già presénte",

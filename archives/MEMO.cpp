@@ -25,7 +25,8 @@ std::optional<std::string> PassaAlLettore(const std::string& testo, const std::s
     SalvaCartellaTemp("TEMP");
     const bool pronto =
         ScriviInteroFile(documento.percorso, testo) &&
-        ScriviElencoCaricati(PercorsoElencoTesti(), {.origine = OrigineElenco::Memo, .corrente = 1, .documenti = {documento}});
+        ScriviElencoCaricati(PercorsoElencoTesti(),
+                             {.origine = OrigineElenco::Memo, .corrente = 1, .documenti = {documento}});
     if (!pronto) AnnunciaFileNonScritto(documento.percorso);
     const bool eseguito = pronto && EseguiProgrammaFiglio("TALPIERO", CodiceLettore::Memo);
     RipristinaCartellaTemp("TEMP");
@@ -48,7 +49,8 @@ void SvuotaMemo(int campo, const std::string& file, const TestoMemo& memo) {
 
 void RegistraMemo(int campo, const std::string& file, const TestoMemo& memo, const std::string& testo) {
     do {
-        if (const auto blocco = ScriviTestoMemo(file, memo, testo)) return ImpostaBlocco(campo, Cifre(*blocco));
+        if (const auto blocco = ScriviTestoMemo(file, memo, testo))
+            return ImpostaBlocco(campo, Cifre(*blocco));
         AbbandonaMenu = false;
         AnnunciaFileNonScritto(file);
     } while (Conferma("Il testo del mèmo non è stato registràto. Vuoi riprovàre"));
@@ -64,8 +66,9 @@ void GestisciCampoMemo() {
     const std::string file = PercorsoMemo(Corrente().percorso);
     const auto memo = LeggiTestoMemo(file, blocco);
     if (!memo) return AnnunciaErroreLettura(file);
-    auto testo = PassaAlLettore(memo->testo, CampoNumero(campo).nome + ", dell'archivio: " + Corrente().titolo,
-                                inConsultazione ? ModoSolaLettura : ModoScrittura);
+    auto testo =
+        PassaAlLettore(memo->testo, CampoNumero(campo).nome + ", dell'archivio: " + Corrente().titolo,
+                       inConsultazione ? ModoSolaLettura : ModoScrittura);
     if (inConsultazione || !testo) return;
 
     // An end mark inside the text would hide the rest of it.

@@ -10,8 +10,10 @@ constexpr int ColonnaSegno = 6, ColonnaEtichetta = 11;
 
 }  // namespace
 
-std::string DefinizioneInModulo(std::string_view definizione, int riga, int colonna, std::string_view etichetta) {
-    return AllineaSinistra(definizione, ColonnaSegno - 1) + '\0' + DueCifre(riga) + DueCifre(colonna) + std::string(etichetta);
+std::string DefinizioneInModulo(std::string_view definizione, int riga, int colonna,
+                                std::string_view etichetta) {
+    return AllineaSinistra(definizione, ColonnaSegno - 1) + '\0' + DueCifre(riga) + DueCifre(colonna) +
+           std::string(etichetta);
 }
 
 Intestazione AnalizzaIntestazione(std::string_view definizione, TipoIntestazione tipo) {
@@ -19,7 +21,8 @@ Intestazione AnalizzaIntestazione(std::string_view definizione, TipoIntestazione
         return IntestazioneSemplice(definizione, tipo);
     Intestazione intestazione;
     if (tipo != TipoIntestazione::Intera)
-        intestazione = IntestazioneSemplice(Porzione(definizione, ColonnaEtichetta), TipoIntestazione::Titolo);
+        intestazione =
+            IntestazioneSemplice(Porzione(definizione, ColonnaEtichetta), TipoIntestazione::Titolo);
     intestazione.riga = ValoreIntero(Porzione(definizione, ColonnaSegno + 1, 2));
     intestazione.colonna = ValoreIntero(Porzione(definizione, ColonnaSegno + 3, 2));
     return intestazione;

@@ -108,7 +108,8 @@ void Ordinamento::ServiTasti() {
     if (tasto == Tasto::Esc) interrotto_ = true;
 }
 
-// A Shell sort with halving gaps. When a further key is asked for, and how equal records end up, depend on it.
+// A Shell sort with halving gaps. When a further key is asked for, and how equal records end up, depend on
+// it.
 bool Ordinamento::Esegui() {
     Puntatori ordine = PuntatoriCorrenti();
     const int quanti = std::ssize(ordine);
@@ -135,7 +136,8 @@ void OrdinaArchivio() {
     ParlaTesto("Scègliere il càmpo su cui basare l'ordinaménto");
     Menu campi{.titolo = "càmpo per l'ordinaménto",
                .voci = ElencoCampiConTipo(true),
-               .tastiLocali = {{"5: Annùlla l'ordinaménto" + Parte::Dettagli + "Riprìstina l'òrdine di immissiòne dei rècord"}}};
+               .tastiLocali = {{"5: Annùlla l'ordinaménto" + Parte::Dettagli +
+                                "Riprìstina l'òrdine di immissiòne dei rècord"}}};
     const CodiceTasto tasto = ScegliVoceMenu(campi);
     if (tasto == TastoAnnulla) return RicreaFilePuntatori();
     if (tasto != Tasto::Invio || campi.scelta == 0) return;

@@ -19,7 +19,8 @@ std::string testoCercato;
 void VaiAlRecord() {
     const int massimo = Corrente().numeroRecord;
     while (true) {
-        Campo campo{.definizione = TreCifre(Lunghezza(Cifre(massimo))) + "N Record a cui andare, massimo" + TestoNumero(massimo),
+        Campo campo{.definizione = TreCifre(Lunghezza(Cifre(massimo))) + "N Record a cui andare, massimo" +
+                                   TestoNumero(massimo),
                     .storico = "RECPOARC"};
         if (ImmettiCampo(campo) == Tasto::Esc) return;
         const int posizione = ValoreIntero(campo.valore);
@@ -55,12 +56,14 @@ void PosizionaNellArchivio() {
     enum Meta { Nessuna, AlCampo, AlRecord, AllArchivio };
     const VoceTemporanea voce{Voce::Normale};
     Slot& slot = Corrente();
-    const std::vector<std::string> voci = {NumeroCampi() > 1 ? "Càmpo" : "", slot.numeroRecord > 1 ? "Record" : "",
+    const std::vector<std::string> voci = {NumeroCampi() > 1 ? "Càmpo" : "",
+                                           slot.numeroRecord > 1 ? "Record" : "",
                                            NumeroCaricati() > 1 ? "Archivio" : ""};
     ParlaTesto("Andare a:");
     switch (ScegliTra("Posizionamento nell'archivio: " + slot.titolo, voci).value_or(Nessuna)) {
         case AlCampo:
-            slot.campoCorrente = ScegliTra("scèlta càmpo", ElencoCampiConTipo(), slot.campoCorrente).value_or(slot.campoCorrente);
+            slot.campoCorrente = ScegliTra("scèlta càmpo", ElencoCampiConTipo(), slot.campoCorrente)
+                                     .value_or(slot.campoCorrente);
             break;
         case AlRecord: return VaiAlRecord();
         case AllArchivio: return CambiaArchivioCaricato(TastoCambio::Elenco);
@@ -75,8 +78,8 @@ void CercaNelCampo(bool ripeti, FiltroRecord filtro) {
     for (int esaminati = 1; esaminati <= slot.numeroRecord; ++esaminati) {
         posizione = posizione % slot.numeroRecord + 1;
         if (posizione == 1) SegnaleConferma();
-        const std::string valore =
-            posizione == PosizioneRecord ? ValoreInMano(slot.campoCorrente) : LeggiCampo(posizione, slot.campoCorrente);
+        const std::string valore = posizione == PosizioneRecord ? ValoreInMano(slot.campoCorrente)
+                                                                : LeggiCampo(posizione, slot.campoCorrente);
         if (!RecordFuoriFiltro(posizione, filtro) && Contiene(Minuscole(valore), testoCercato)) {
             slot.posizioneCorrente = posizione;
             return;

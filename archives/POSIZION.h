@@ -5,6 +5,6 @@
 
 // Changes the slot's current field or position, or makes another archive current.
 void PosizionaNellArchivio();
-// In the current field, from the position after the current one round to that one. The text is asked for unless
-// the last one is to be repeated.
+// In the current field, from the position after the current one round to that one. The text is asked for
+// unless the last one is to be repeated.
 void CercaNelCampo(bool ripeti, FiltroRecord filtro);

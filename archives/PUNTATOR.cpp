@@ -101,7 +101,8 @@ bool RecordFuoriFiltro(int posizione, FiltroRecord filtro) {
 }
 
 bool ScegliFiltro(const char* titolo, FiltroRecord& filtro) {
-    const std::vector<std::string> voci = {"Solo rècord selezionàti", "Solo rècord non selezionàti", "Tutti i rècord"};
+    const std::vector<std::string> voci = {"Solo rècord selezionàti", "Solo rècord non selezionàti",
+                                           "Tutti i rècord"};
     const auto scelta = ScegliTra(titolo, voci, std::max(static_cast<int>(filtro), 1));
     if (scelta) filtro = static_cast<FiltroRecord>(*scelta % std::ssize(voci));
     return scelta.has_value();

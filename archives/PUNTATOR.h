@@ -1,5 +1,6 @@
-// The order and the selection of the current archive's records, which its slot's order file keeps between runs.
-// A position is a place in that order, a number the place of a record in the archive; both count from 1.
+// The order and the selection of the current archive's records, which its slot's order file keeps between
+// runs. A position is a place in that order, a number the place of a record in the archive; both count
+// from 1.
 #pragma once
 
 #include <vector>

@@ -51,7 +51,8 @@ std::string TipoEMisure(const CampoArchivio& campo) {
     if (campo.tipo == TipoCampo::Carattere)
         testo += campo.lunghezza == 1 ? ", un carattere" : "," + TestoNumero(campo.lunghezza) + " caratteri";
     if (campo.tipo != TipoCampo::Numerico) return testo;
-    testo += campo.CifreIntere() == 1 ? ", una cifra intèra" : "," + Cifre(campo.CifreIntere()) + " cifre intere";
+    testo +=
+        campo.CifreIntere() == 1 ? ", una cifra intèra" : "," + Cifre(campo.CifreIntere()) + " cifre intere";
     if (campo.decimali == 1) testo += ", una cifra decimale";
     if (campo.decimali > 1) testo += "," + TestoNumero(campo.decimali) + " cifre decimali";
     return testo;
@@ -66,7 +67,8 @@ int ScegliPosizioneCampo(const Campi& campi, int attuale, const std::string& tit
 
 bool ChiediNome(Progetto& progetto) {
     std::string& nome = progetto.InEsame().nome;
-    Campo campo{.definizione = " 10  Nome del " + std::string(nome.empty() ? "nuovo " : "") + progetto.Ordinale() + " campo",
+    Campo campo{.definizione = " 10  Nome del " + std::string(nome.empty() ? "nuovo " : "") +
+                               progetto.Ordinale() + " campo",
                 .valore = nome,
                 .storico = "CAMPIARC"};
     do {
@@ -92,7 +94,8 @@ bool ChiediTipo(CampoArchivio& campo) {
 bool ChiediLunghezza(const std::string& definizione, int& lunghezza) {
     while (ChiediNumero(definizione, "LUNCARC", lunghezza) != Tasto::Esc) {
         if (lunghezza >= 1 && lunghezza <= MassimaLunghezzaCampo) return true;
-        if (lunghezza > MassimaLunghezzaCampo) Rifiuta("Erròre. La lunghézza del campo non può superàre: 254");
+        if (lunghezza > MassimaLunghezzaCampo)
+            Rifiuta("Erròre. La lunghézza del campo non può superàre: 254");
         SegnaleErrore();
         lunghezza = 0;
     }
@@ -138,7 +141,8 @@ bool InserisciCampo(Progetto& progetto) {
 void SpostaCampo(Progetto& progetto) {
     const CampoArchivio campo = progetto.InEsame();
     const int origine = progetto.origini[progetto.corrente - 1];
-    if (const int posto = ScegliPosizioneCampo(progetto.campi, progetto.corrente, "Destinaziòne del campo: " + campo.nome)) {
+    if (const int posto = ScegliPosizioneCampo(progetto.campi, progetto.corrente,
+                                               "Destinaziòne del campo: " + campo.nome)) {
         progetto.Togli();
         progetto.Inserisci(posto, campo, origine);
     }
@@ -156,10 +160,12 @@ void EliminaCampo(Progetto& progetto) {
 bool EsaminaCampo(Progetto& progetto) {
     enum Azione { Abbandona, Conserva, Modifica, Sposta, Elimina, Inserisci };
     const std::string nome = progetto.InEsame().nome;
-    const std::string titolo = progetto.Ordinale() + " campo: " + nome + ", " + TipoEMisure(progetto.InEsame()) + ".";
+    const std::string titolo =
+        progetto.Ordinale() + " campo: " + nome + ", " + TipoEMisure(progetto.InEsame()) + ".";
     ParlaTesto(titolo);
-    const auto scelta = ScegliTra(titolo, {"Conservàre" + Parte::Dettagli + "Làscia immutàta la definiziòne del campo: " + nome,
-                                           "Modificàre", "Spostàre", "Eliminàre", "Inserìre nuòvo càmpo"});
+    const auto scelta = ScegliTra(
+        titolo, {"Conservàre" + Parte::Dettagli + "Làscia immutàta la definiziòne del campo: " + nome,
+                 "Modificàre", "Spostàre", "Eliminàre", "Inserìre nuòvo càmpo"});
     switch (scelta.value_or(Abbandona)) {
         case Conserva: ++progetto.corrente; break;
         case Modifica: return Definisci(progetto, progetto);

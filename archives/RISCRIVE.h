@@ -1,4 +1,5 @@
-// Whole archives written anew. Each is completed beside the file that it replaces, and takes its place in one step.
+// Whole archives written anew. Each is completed beside the file that it replaces, and takes its place in one
+// step.
 #pragma once
 
 #include <optional>

@@ -15,13 +15,15 @@
 namespace {
 
 constexpr int RecordSenzaAttesa = 50;
-constexpr const char* NomiOperazioni[] = {"il contèggio", "la cancellaziòne", "la seleziòne", "la deseleziòne"};
+constexpr const char* NomiOperazioni[] = {"il contèggio", "la cancellaziòne", "la seleziòne",
+                                          "la deseleziòne"};
 
 std::optional<InsiemeRecord> CercaRecord(const std::vector<Condizione>& condizioni) {
     InsiemeRecord trovati(Corrente().numeroRecord + 1);
     const bool letti = PerOgniRecord([&](int numero, std::string_view record) {
-        trovati[numero] = record.front() != RecordCancellato &&
-                          std::ranges::all_of(condizioni, [&](const Condizione& una) { return una.Soddisfatta(record); });
+        trovati[numero] =
+            record.front() != RecordCancellato &&
+            std::ranges::all_of(condizioni, [&](const Condizione& una) { return una.Soddisfatta(record); });
         return true;
     });
     return letti ? std::optional(trovati) : std::nullopt;
@@ -32,7 +34,8 @@ bool EliminaRecord(const InsiemeRecord& eliminati) {
     if (!CopiaPrimaDelleModifiche()) return false;
     NuovoArchivio nuovo(Corrente().percorso, IntestazioneCorrente());
     const bool letti = PerOgniRecord([&](int numero, std::string_view record) {
-        if (!eliminati[numero] && record.front() != RecordCancellato) nuovo.Aggiungi(RecordValido + Porzione(record, 2));
+        if (!eliminati[numero] && record.front() != RecordCancellato)
+            nuovo.Aggiungi(RecordValido + Porzione(record, 2));
         return true;
     });
     return letti && nuovo.SostituisciCorrente(false, Ordine::Ricrea);
@@ -45,14 +48,16 @@ std::string CambiaSelezione(const InsiemeRecord& record, bool seleziona) {
         ParlaTesto(seleziona ? "Aggiùnti" + TestoNumero(cambiati) + " record alla selezione."
                              : "Tolti" + TestoNumero(cambiati) + " record dalla selezione.");
     }
-    return "Rècord selezionàti:" + TestoNumero(slot.recordSelezionati) + ", su:" + TestoNumero(slot.numeroRecord);
+    return "Rècord selezionàti:" + TestoNumero(slot.recordSelezionati) +
+           ", su:" + TestoNumero(slot.numeroRecord);
 }
 
 // What to tell the user; nothing after a failure.
 std::optional<std::string> Esegui(Operazione operazione, const InsiemeRecord& record) {
     const int quanti = std::ranges::count(record, true), totali = Corrente().numeroRecord;
     if (operazione == Operazione::Conta) return "Rècord contàti:" + TestoNumero(quanti);
-    if (operazione != Operazione::Elimina) return CambiaSelezione(record, operazione == Operazione::Seleziona);
+    if (operazione != Operazione::Elimina)
+        return CambiaSelezione(record, operazione == Operazione::Seleziona);
     if (quanti > 0 && !EliminaRecord(record)) return std::nullopt;
     return "Eliminàti:" + TestoNumero(quanti) + " record, su:" + TestoNumero(totali);
 }
@@ -71,7 +76,8 @@ void CondizioniSuCampi(Operazione operazione) {
 void SelezioneRecord() {
     std::vector<std::string> voci = {"Selezionare su condizione"};
     if (Corrente().recordSelezionati > 0)
-        voci = {"Aggiungere alla selezione, su condizione", "Deselezionare su condizione", "Annullare selezione"};
+        voci = {"Aggiungere alla selezione, su condizione", "Deselezionare su condizione",
+                "Annullare selezione"};
     const auto scelta = ScegliTra("selezione record archivio", voci);
     if (!scelta) return;
     if (scelta != 3) return CondizioniSuCampi(scelta == 1 ? Operazione::Seleziona : Operazione::Deseleziona);

@@ -43,15 +43,16 @@ void ChiediRiga(const std::string& nome, RigaMaschera& riga) {
         intestazione.cursore = 0;
     }
     riga.intestazione = intestazione.valore;
-    ChiediNumero("  2N Spazi vuoti a sinistra intestazione " + Parte::Dettagli + "del campo: " + nome, "VUOTSIN", riga.spazi);
+    ChiediNumero("  2N Spazi vuoti a sinistra intestazione " + Parte::Dettagli + "del campo: " + nome,
+                 "VUOTSIN", riga.spazi);
 }
 
 void CreaMaschera(Maschera& maschera) {
     for (int campo = 1; campo <= NumeroCampi() && !AbbandonaMenu; ++campo) {
         const std::string& nome = CampoNumero(campo).nome;
-        Domanda domanda{
-            .testo = OrdinaleInLettere(campo, FormaOrdinale::Maschile) + " campo: " + nome + ". Inserirlo nella stampa?",
-            .tastiLocali = {{"5: Inserisce tutti i campi, senza intestazioni"}}};
+        Domanda domanda{.testo = OrdinaleInLettere(campo, FormaOrdinale::Maschile) + " campo: " + nome +
+                                 ". Inserirlo nella stampa?",
+                        .tastiLocali = {{"5: Inserisce tutti i campi, senza intestazioni"}}};
         if (FaiDomanda(domanda) == TastoTuttiICampi) {
             int spazi = maschera.righe.front().spazi;
             ChiediNumero("  2N Spazi vuoti a sinistra", "VUOTSIN", spazi);
@@ -68,7 +69,8 @@ void CreaMaschera(Maschera& maschera) {
 
 std::string ValoreStampato(const CampoArchivio& campo, std::string_view valore) {
     if (campo.tipo != TipoCampo::Data || ValoreVuoto(valore)) return Rifila(TogliSpaziFinali(valore));
-    return Porzione(valore, 7, 2) + " " + NomeMese(ValoreIntero(Porzione(valore, 5, 2))) + " " + Sinistra(valore, 4);
+    return Porzione(valore, 7, 2) + " " + NomeMese(ValoreIntero(Porzione(valore, 5, 2))) + " " +
+           Sinistra(valore, 4);
 }
 
 std::string TestoDelRecord(const Maschera& maschera, std::string_view record) {
@@ -77,8 +79,8 @@ std::string TestoDelRecord(const Maschera& maschera, std::string_view record) {
     for (int campo = 1; campo <= NumeroCampi(); ++campo) {
         const RigaMaschera& riga = maschera.righe[campo - 1];
         if (!riga.stampata) continue;
-        const std::string intera =
-            Spazi(riga.spazi) + riga.intestazione + ValoreStampato(CampoNumero(campo), CampoNumero(campo).Nel(record));
+        const std::string intera = Spazi(riga.spazi) + riga.intestazione +
+                                   ValoreStampato(CampoNumero(campo), CampoNumero(campo).Nel(record));
         for (int da = 1; da <= std::max(Lunghezza(intera), 1); da += LarghezzaRiga)
             testo += Porzione(intera, da, LarghezzaRiga) + FineRiga;
     }
@@ -92,8 +94,10 @@ bool SegnalaErroreStampante(bool durante) {
     SegnaleErrore();
     if (durante) machine::console::writeLine(TestoNumero(GuastoDispositivo));
     const std::string motivo = durante ? "Erròre." : "Stampànte non attivàta.";
-    return MostraMessaggio(motivo + " Controllàre la stampànte, poi prèmere un tasto per continuàre.\rEsc, per abbandonàre.",
-                           Voce::Corrente, Attesa::Tasto) != Tasto::Esc &&
+    return MostraMessaggio(
+               motivo +
+                   " Controllàre la stampànte, poi prèmere un tasto per continuàre.\rEsc, per abbandonàre.",
+               Voce::Corrente, Attesa::Tasto) != Tasto::Esc &&
            !AbbandonaMenu;
 }
 

@@ -13,8 +13,20 @@ char tipoListaCaricati = 0;
 
 Slot SlotDelDocumento(const DocumentoCaricato& documento) {
     const auto& n = documento.numeri;
-    return {documento.percorso, documento.titolo, documento.terzaRiga, documento.quintaRiga,
-            n[0], n[1], static_cast<ModoImpiego>(n[2]), n[3], n[4], n[5], n[6], n[7], n[8], n[9]};
+    return {documento.percorso,
+            documento.titolo,
+            documento.terzaRiga,
+            documento.quintaRiga,
+            n[0],
+            n[1],
+            static_cast<ModoImpiego>(n[2]),
+            n[3],
+            n[4],
+            n[5],
+            n[6],
+            n[7],
+            n[8],
+            n[9]};
 }
 
 DocumentoCaricato DocumentoDelloSlot(const Slot& slot) {
@@ -58,7 +70,8 @@ bool LeggiStatoArchivi() {
     Caricati.resize(1);
     for (const auto& documento : elenco->documenti) {
         Slot& slot = Caricati.emplace_back(SlotDelDocumento(documento));
-        if (slot.DiArchivio() && (slot.modoImpiego < ModoImpiego::Nessuno || slot.modoImpiego > ModoImpiego::Immissione))
+        if (slot.DiArchivio() &&
+            (slot.modoImpiego < ModoImpiego::Nessuno || slot.modoImpiego > ModoImpiego::Immissione))
             slot.modoImpiego = ModoImpiego::Nessuno;
     }
     return true;
@@ -77,7 +90,8 @@ void PassaAlProgramma(std::string_view nome, int codice, std::string_view testo)
 }
 
 void PassaAlProgrammaDelDocumento() {
-    if (!ProgrammaDisponibile("TALPIERO") || !ScriviStatoArchivi() || !ScriviElenco(PercorsoElencoTesti())) return;
+    if (!ProgrammaDisponibile("TALPIERO") || !ScriviStatoArchivi() || !ScriviElenco(PercorsoElencoTesti()))
+        return;
     ParametroNumerico = CodiceLettore::ModificaSospesa;
     EseguiProgramma("TALPIERO");
 }
@@ -100,7 +114,8 @@ bool RifiutaDestinazione(const std::string& percorso, bool conMemo) {
 
 std::string ArticoloEDocumento(std::string_view preposizione, int numero) {
     static constexpr std::pair<std::string_view, std::string_view> forme[] = {
-        {"i", "gli "}, {"del", "dell'"}, {"dei", "degli "}, {"sul", "sull'"}, {"nel", "nell'"}, {"al", "all'"}, {"Il", "L'"}};
+        {"i", "gli "},    {"del", "dell'"}, {"dei", "degli "}, {"sul", "sull'"},
+        {"nel", "nell'"}, {"al", "all'"},   {"Il", "L'"}};
     for (const auto& [piena, davantiAVocale] : forme) {
         if (preposizione == piena) preposizione = davantiAVocale;
     }

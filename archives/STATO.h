@@ -56,8 +56,8 @@ void PassaAlProgrammaDelDocumento();
 // Says so when it is not.
 bool ProgrammaDisponibile(std::string_view nome);
 
-// True, with a message, when writing that file, or the memo file that goes with it, would overwrite a loaded archive
-// or its memos.
+// True, with a message, when writing that file, or the memo file that goes with it, would overwrite a loaded
+// archive or its memos.
 bool RifiutaDestinazione(const std::string& percorso, bool conMemo);
 
 // "dell'archivio", "degli archivi".

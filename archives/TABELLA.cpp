@@ -73,7 +73,8 @@ void VaiAlCampoCheInizia(const std::string& lettere) {
     int campo = slot.campoCorrente;
     do {
         campo = CampoVisibile(campo, 1);
-        if (campo > 0 && Maiuscole(TogliAccenti(CampoNumero(campo).nome)).starts_with(Maiuscole(lettere))) break;
+        if (campo > 0 && Maiuscole(TogliAccenti(CampoNumero(campo).nome)).starts_with(Maiuscole(lettere)))
+            break;
     } while (campo != slot.campoCorrente);
     slot.campoCorrente = campo;
 }
@@ -83,7 +84,8 @@ void ScegliColonne() {
     Slot& slot = Corrente();
     SegnaleErrore();
     ParlaTesto("Scègliere quali campi consultàre:");
-    const auto consultati = ScegliAlcuni("scèlta campi da consultàre", ElencoCampiConTipo(), slot.campiConsultati);
+    const auto consultati =
+        ScegliAlcuni("scèlta campi da consultàre", ElencoCampiConTipo(), slot.campiConsultati);
     if (!consultati) return;
     slot.campiConsultati = *consultati;
     for (int n = 0; n < NumeroCampi(); ++n) {
@@ -102,20 +104,24 @@ void ScegliColonne() {
 
 // Outside the field editor the function keys work with Shift and without.
 TastoPremuto SenzaMaiuscolo(TastoPremuto tasto) {
-    if (tasto.codice >= Maiuscolo(Tasto::F3) && tasto.codice <= Maiuscolo(Tasto::F12)) tasto.codice -= Maiuscolo(0);
+    if (tasto.codice >= Maiuscolo(Tasto::F3) && tasto.codice <= Maiuscolo(Tasto::F12))
+        tasto.codice -= Maiuscolo(0);
     return tasto;
 }
 
 // Serves the keys that ask for a list of keys. Gives the key to act on, which may have been chosen there.
 TastoPremuto DopoListeDeiTasti(const TastoPremuto& tasto) {
-    if (tasto.codice != Tasto::F2 && tasto.codice != Maiuscolo(Tasto::F2) && tasto.codice != Alt(Tasto::F2)) return tasto;
+    if (tasto.codice != Tasto::F2 && tasto.codice != Maiuscolo(Tasto::F2) && tasto.codice != Alt(Tasto::F2))
+        return tasto;
     const TastiLocali locali{In(ModoImpiego::Consultazione) ? TastiLocali{}.voci : TastiDellaCella().voci};
-    const auto scelto = In(ModoImpiego::Immissione) ? ListaTastiLocali("immissione dati", locali, "", tasto.codice)
-                                                    : ListaTastiLocali("consultazione archivio", locali, "TASTARC2", tasto.codice);
+    const auto scelto = In(ModoImpiego::Immissione)
+                            ? ListaTastiLocali("immissione dati", locali, "", tasto.codice)
+                            : ListaTastiLocali("consultazione archivio", locali, "TASTARC2", tasto.codice);
     return SenzaMaiuscolo(scelto.value_or(TastoPremuto{Tasto::Nessuno}));
 }
 
-// One stay in the table. The keys move the slot's position and field, and the record in hand then follows them.
+// One stay in the table. The keys move the slot's position and field, and the record in hand then follows
+// them.
 class Tabella {
 public:
     enum class Uscita { Nessuna, Fine, Ricomincia };
@@ -162,12 +168,14 @@ void Tabella::Entra() {
 
 void Tabella::PronunciaCella() {
     const int campo = Corrente().campoCorrente;
-    if (pronuncia_ == Pronuncia::Tutto && CarattereIn(Corrente().campiNomeLetto, campo) == StatoVoce::Selezionata) {
+    if (pronuncia_ == Pronuncia::Tutto &&
+        CarattereIn(Corrente().campiNomeLetto, campo) == StatoVoce::Selezionata) {
         ImpostaVoce(Voce::Etichette);
         ParlaTesto(CampoNumero(campo).nome + ":");
     }
     ImpostaVoce(Voce::Valori);
-    if (pronuncia_ != Pronuncia::Nulla && campo <= campoMassimoVisitato_ && !CellaConEditor()) PronunciaValoreCampo(campo);
+    if (pronuncia_ != Pronuncia::Nulla && campo <= campoMassimoVisitato_ && !CellaConEditor())
+        PronunciaValoreCampo(campo);
     campoMassimoVisitato_ = std::max(campoMassimoVisitato_, campo);
     pronuncia_ = Pronuncia::Tutto;
 }
@@ -189,8 +197,9 @@ void Tabella::NuovoRecord() {
 }
 
 void Tabella::ConcludiRecord() {
-    Domanda domanda{.testo = LivelloAssistenza == Assistenza::Massima ? "Conférmi i dati, e procèdi alla registraziòne?"
-                                                                      : "Confermi e registri?",
+    Domanda domanda{.testo = LivelloAssistenza == Assistenza::Massima
+                                 ? "Conférmi i dati, e procèdi alla registraziòne?"
+                                 : "Confermi e registri?",
                     .tastiLocali = TastiDellaConferma()};
     for (CodiceTasto tasto; (tasto = FaiDomanda(domanda)) != Tasto::Invio;) Comando({tasto});
     if (domanda.risposta != Risposta::Si || !RegistraRecord()) {
@@ -206,7 +215,8 @@ void Tabella::ConcludiRecord() {
 void Tabella::LasciaImmissione() {
     if (RecordCambiato) {
         Domanda domanda{.testo = "Vuoi registràre i dati imméssi", .conEsc = true};
-        if (FaiDomanda(domanda) != Tasto::Invio || (domanda.risposta == Risposta::Si && !RegistraRecord())) return;
+        if (FaiDomanda(domanda) != Tasto::Invio || (domanda.risposta == Risposta::Si && !RegistraRecord()))
+            return;
     }
     RecordCambiato = false;
     uscita_ = Uscita::Fine;
@@ -307,7 +317,8 @@ void Tabella::TastoInConsultazione(const TastoPremuto& tasto) {
         case Tasto::F10: ScegliColonne(); return griglia_.Disponi();
         case TastoDbase: return PassaAlDbase();
         case Tasto::Esc:
-            if (RegistraRecord() || Conferma("Vuoi uscìre senza registràre il rècord")) uscita_ = Uscita::Fine;
+            if (RegistraRecord() || Conferma("Vuoi uscìre senza registràre il rècord"))
+                uscita_ = Uscita::Fine;
             break;
         default: Comando(tasto);
     }
@@ -322,7 +333,8 @@ Tabella::Uscita Tabella::Esegui() {
         const int posizione = PosizioneRecord;
         griglia_.Evidenzia(campo);
         PronunciaCella();
-        const TastoPremuto premuto = LavoraSullaCella({griglia_.Riga(), griglia_.Colonna(campo), TastiDellaCella()});
+        const TastoPremuto premuto =
+            LavoraSullaCella({griglia_.Riga(), griglia_.Colonna(campo), TastiDellaCella()});
         griglia_.AggiornaCella(campo);
 
         const TastoPremuto tasto = DopoListeDeiTasti(SenzaMaiuscolo(premuto));
@@ -330,7 +342,8 @@ Tabella::Uscita Tabella::Esegui() {
         if (RipresaModo || !ArchivioAperto()) return Uscita::Fine;
         if (uscita_ != Uscita::Nessuna || In(ModoImpiego::Immissione)) continue;
         SeguiPosizione();
-        if (PosizioneRecord != posizione && Corrente().campoCorrente == campo) pronuncia_ = Pronuncia::SoloValore;
+        if (PosizioneRecord != posizione && Corrente().campoCorrente == campo)
+            pronuncia_ = Pronuncia::SoloValore;
     }
     return uscita_;
 }

@@ -22,7 +22,8 @@ std::optional<Decimale> ScomponiNumero(std::string_view testo) {
         cifre.erase(punto);
     }
     if (cifre.empty() && numero.frazione.empty()) return std::nullopt;
-    if (!std::ranges::all_of(cifre, Cifra) || !std::ranges::all_of(numero.frazione, Cifra)) return std::nullopt;
+    if (!std::ranges::all_of(cifre, Cifra) || !std::ranges::all_of(numero.frazione, Cifra))
+        return std::nullopt;
     numero.intero = cifre.erase(0, cifre.find_first_not_of('0'));
     return numero;
 }

@@ -19,11 +19,13 @@ int main() {
     AvviaProgramma("ARCHIVI");
     LivelloAssistenza = Assistenza::Minima;
 
-    std::string bytes = IntestazioneDbf({{"NOME", TipoCampo::Carattere, 30}, {"IMP", TipoCampo::Numerico, 8}});
+    std::string bytes =
+        IntestazioneDbf({{"NOME", TipoCampo::Carattere, 30}, {"IMP", TipoCampo::Numerico, 8}});
     bytes.replace(PostoConteggio, 4, Byte32(records));
     std::mt19937 random;
     for (int n = 0; n < records; ++n)
-        bytes += " " + AllineaSinistra("Cognome " + Cifre(random()), 30) + AllineaDestra(Cifre(random() % 1000), 8);
+        bytes += " " + AllineaSinistra("Cognome " + Cifre(random()), 30) +
+                 AllineaDestra(Cifre(random() % 1000), 8);
     pc.writeFile("C:\\G.DBF", bytes);
     Caricati.push_back({.percorso = "C:\\G.DBF", .titolo = "G"});
     SlotCorrente = 1;
@@ -34,8 +36,10 @@ int main() {
     };
     measure("Open 100,000 records", 100, "", ApriArchivioCorrente);
     measure("Sort them by name", 1000, "key Enter Enter", OrdinaArchivio);
-    measure("Select by a condition", 300, "key Enter Down Enter Down Enter\ntype 500\nkey Enter n", SelezioneRecord);
-    measure("Export them, sorted, to a text", 500, "key Enter\ntype G.TXT\nkey Enter + Enter Up Enter Enter Enter Enter n",
-            EsportaArchivio);
-    return !pc.scriptFinished() || Corrente().recordSelezionati == 0 || pc.readFile("C:\\G.TXT").size() != records * 41;
+    measure("Select by a condition", 300, "key Enter Down Enter Down Enter\ntype 500\nkey Enter n",
+            SelezioneRecord);
+    measure("Export them, sorted, to a text", 500,
+            "key Enter\ntype G.TXT\nkey Enter + Enter Up Enter Enter Enter Enter n", EsportaArchivio);
+    return !pc.scriptFinished() || Corrente().recordSelezionati == 0 ||
+           pc.readFile("C:\\G.TXT").size() != records * 41;
 }

@@ -76,7 +76,8 @@ void PresentaCampo(const CampoInCorso& aperto) {
     const double scadenza = aperto.nelModulo ? 0 : ScadenzaTitolo(aperto.etichetta);
     const bool dopoLaFine = aperto.posizione > Lunghezza(aperto.valore);
     const char* invito = aperto.valore.empty() ? "Immétti " : dopoLaFine ? "Complèta " : "Modìfica ";
-    if (!aperto.campo.etichettaDetta) ParlaTesto((AssistenzaMassima() ? invito : "") + aperto.etichetta + ":");
+    if (!aperto.campo.etichettaDetta)
+        ParlaTesto((AssistenzaMassima() ? invito : "") + aperto.etichetta + ":");
     ParlaValore(aperto);
     SegnaleFineElenco();
     if (dopoLaFine && !aperto.valore.empty()) AnnunciaFineScritto();

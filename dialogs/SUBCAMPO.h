@@ -32,7 +32,7 @@ struct Campo {
     TastiLocali tastiLocali;
     ModoModulo modulo = ModoModulo::Nessuno;
     bool soloMostra = false;
-    bool etichettaDetta = false;  // the form has seen to speaking the label
+    bool etichettaDetta = false;             // the form has seen to speaking the label
     std::optional<TastoPremuto> primoTasto;  // handled, once, as if it had been pressed
 
     bool cambiato = false;

@@ -40,8 +40,8 @@ void ApriTestiCaricati() {
     }
 }
 
-// The archives program hands its list over on reaching a text. It must get it back, on an archive, since changes
-// may be waiting to be saved. False when the list of texts is not such a list.
+// The archives program hands its list over on reaching a text. It must get it back, on an archive, since
+// changes may be waiting to be saved. False when the list of texts is not such a list.
 bool ApriTestoTraGliArchivi() {
     auto elenco = LeggiElencoCaricati(PercorsoElencoTesti());
     if (!elenco) return false;

@@ -18,18 +18,19 @@ struct Field {
 };
 
 // Dated as the session's clock.
-std::string dbf(const std::vector<Field>& fields, const std::vector<std::string>& records, std::string end = "\x1A") {
+std::string dbf(const std::vector<Field>& fields, const std::vector<std::string>& records,
+                std::string end = "\x1A") {
     std::string descriptors;
     int size = 1;
     char version = 3;
     for (const auto& field : fields) {
-        descriptors += field.name + Ripeti(0, 11 - field.name.size()) + field.type + Ripeti(0, 4) + field.length +
-                       field.decimals + Ripeti(0, 14);
+        descriptors += field.name + Ripeti(0, 11 - field.name.size()) + field.type + Ripeti(0, 4) +
+                       field.length + field.decimals + Ripeti(0, 14);
         size += field.length;
         if (field.type == 'M') version = 131;
     }
-    std::string bytes = std::string{version, 25, 3, 1} + Byte32(records.size()) + Byte16(descriptors.size() + 33) +
-                        Byte16(size) + Ripeti(0, 20) + descriptors + '\r';
+    std::string bytes = std::string{version, 25, 3, 1} + Byte32(records.size()) +
+                        Byte16(descriptors.size() + 33) + Byte16(size) + Ripeti(0, 20) + descriptors + '\r';
     for (const auto& record : records) bytes += AllineaSinistra(record, size);
     return bytes + end;
 }
@@ -69,13 +70,16 @@ protected:
              const std::vector<std::string>& arguments = {}) {
         std::string list = "\5" + Byte16(1) + Byte16(paths.size()) + FineRiga;
         for (const auto& path : paths)
-            list += TestoDelleRighe({path, "Titolo" + Sinistra(Destra(path, 5), 1), "", " 101  0  0  0  0  0  0  0  0  0 ", ""});
+            list += TestoDelleRighe(
+                {path, "Titolo" + Sinistra(Destra(path, 5), 1), "", " 101  0  0  0  0  0  0  0  0  0 ", ""});
         session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", list);
         last = session.enter({"ARCHIVI", 4}, script, arguments);
         EXPECT_EQ(last.status, support::Run::userLeft) << last;
     }
     void expectSaid(const std::vector<std::string>& texts) { EXPECT_TRUE(last.saidInOrder(texts)) << last; }
-    void expectFile(const std::string& path, const std::string& bytes) { EXPECT_EQ(session.readFile(path), bytes) << last; }
+    void expectFile(const std::string& path, const std::string& bytes) {
+        EXPECT_EQ(session.readFile(path), bytes) << last;
+    }
     std::vector<int> order() {
         const std::string bytes = session.readFile("C:\\NAVRO\\TEMP\\PUNT1.TMP");
         std::vector<int> numbers;
@@ -96,10 +100,11 @@ protected:
 
 TEST_F(Archives, CreatesAnArchive) {
     session.writeFile(P, "");
-    run(enter("nome") + item(1) + enter("300") + enter("10") + keys("s") + enter("nome") + keys("Ctrl+Y") + enter("imp") +
-        item(2) + enter("3") + enter("2") + keys("s") + enter("note") + item(5) + keys("n") + enter("Rosso") +
-        enter("9999") + enter("2.996") + keys("Down s n") + keep);
-    expectSaid({"Definizione dei campi", "254", "già assegnato", "Immissiòne dati", "troppo grande", "Confermi e registri"});
+    run(enter("nome") + item(1) + enter("300") + enter("10") + keys("s") + enter("nome") + keys("Ctrl+Y") +
+        enter("imp") + item(2) + enter("3") + enter("2") + keys("s") + enter("note") + item(5) + keys("n") +
+        enter("Rosso") + enter("9999") + enter("2.996") + keys("Down s n") + keep);
+    expectSaid({"Definizione dei campi", "254", "già assegnato", "Immissiòne dati", "troppo grande",
+                "Confermi e registri"});
     expectFile(P, dbf({{"NOME", 'C', 10}, {"IMP", 'N', 6, 2}, {"NOTE", 'M', 10}}, {" Rosso       3.00"}));
     expectFile(memoFile, Byte32(1) + Spazi(508) + "\x1A");
     EXPECT_EQ(readByOthers(P), "Rosso|3.0|None\n");
@@ -115,26 +120,29 @@ TEST_F(Archives, EditsWhatAnotherProgramWrote) {
 
 TEST_F(Archives, EntersDatesLogicalsAndMemos) {
     session.remove(P);
-    shell("/usr/bin/python3 -c \"import dbf\nt = dbf.Table('" + session.hostPath("C:\\DATI") +
-          "/p.dbf', 'nato D; vivo L; note M')\nt.open(dbf.READ_WRITE)\nt.append((dbf.Date(1995, 12, 31), True, 'loro'))\nt.close()\"");
+    shell(
+        "/usr/bin/python3 -c \"import dbf\nt = dbf.Table('" + session.hostPath("C:\\DATI") +
+        "/p.dbf', 'nato D; vivo L; note M')\nt.open(dbf.READ_WRITE)\nt.append((dbf.Date(1995, 12, 31), True, 'loro'))\nt.close()\"");
     const std::string february = keys("f Enter");
-    run(item(3) + "type 5\n" + keys("Down") + keys("Ctrl+Y") + enter("30") + february + enter("2000") + enter("29") +
-        keys("Enter Enter x n Enter") + enter("nostro") + keys("Enter Esc s s n") + keep);
+    run(item(3) + "type 5\n" + keys("Down") + keys("Ctrl+Y") + enter("30") + february + enter("2000") +
+        enter("29") + keys("Enter Enter x n Enter") + enter("nostro") + keys("Enter Esc s s n") + keep);
     expectSaid({"Data errata", "Data errata", "martedì", "Esse, per sì"});
     EXPECT_EQ(readByOthers(P), "1995-12-31|True|loro\n2000-02-29|False|nostro\n") << last;
 }
 
 TEST_F(Archives, SortsSelectsFiltersAndSearches) {
-    run(item(4) + item(2) + item(1) + item(5) + item(1) + item(1) + item(5) + enter("ros") + keys("n") + item(1) +
-        item(1) + keys("Ctrl+Home PageDown PageDown F5") + enter("bia") + keys("Down Alt+S Esc") + leave);
-    expectSaid({"Ordinamènto eseguìto", "Rècord selezionàti: 2, su: 3", "Ferroso", "Rosso", "Tèrmine archìvio",
-                "Non trovato bia", "dodici"});
+    run(item(4) + item(2) + item(1) + item(5) + item(1) + item(1) + item(5) + enter("ros") + keys("n") +
+        item(1) + item(1) + keys("Ctrl+Home PageDown PageDown F5") + enter("bia") + keys("Down Alt+S Esc") +
+        leave);
+    expectSaid({"Ordinamènto eseguìto", "Rècord selezionàti: 2, su: 3", "Ferroso", "Rosso",
+                "Tèrmine archìvio", "Non trovato bia", "12."});
     EXPECT_EQ(order(), (std::vector{2, 3, 1}));
     expectFile(P, original);
 }
 
 TEST_F(Archives, OnlyTheFirstKeyDescends) {
-    session.writeFile(P, dbf({{"A", 'C', 1}, {"B", 'C', 1}, {"C", 'C', 1}}, {" a11", " B13", " b22", " A20"}));
+    session.writeFile(P,
+                      dbf({{"A", 'C', 1}, {"B", 'C', 1}, {"C", 'C', 1}}, {" a11", " B13", " b22", " A20"}));
     run(item(4) + item(1) + item(2) + keys("Down Enter") + leave);
     expectSaid({"a parità di A"});
     EXPECT_EQ(order(), (std::vector{3, 2, 4, 1}));
@@ -150,7 +158,8 @@ TEST_F(Archives, RestructureAsksBeforeCutting) {
 }
 
 TEST_F(Archives, RestructureMovesInsertsAndDeletes) {
-    run(item(6) + item(3) + item(1) + item(5) + item(1) + enter("ok") + item(4) + item(4) + keys("s") + item(1) + keep);
+    run(item(6) + item(3) + item(1) + item(5) + item(1) + enter("ok") + item(4) + item(4) + keys("s") +
+        item(1) + keep);
     expectFile(P, dbf({{"OK", 'L', 1}, fields[0]}, {"  Rosso", "  Bianche", "  Ferroso"}));
 }
 
@@ -175,19 +184,20 @@ TEST_F(Archives, OnlyConfirmedRecordsAreAppended) {
 }
 
 TEST_F(Archives, UndoReopensTheArchive) {
-    run(item(2) + "type X\n" + keys("PageDown Ctrl+A Enter Esc") + item(3) + enter("Nuovo") + keys("Enter s n") + keep);
+    run(item(2) + "type X\n" + keys("PageDown Ctrl+A Enter Esc") + item(3) + enter("Nuovo") +
+        keys("Enter s n") + keep);
     expectFile(P, dbf(fields, {rosso, bianche, ferroso, " Nuovo"}));
 }
 
 TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
     const std::vector<Field> memo = {{"NOTE", 'M', 10}};
     const std::string records = dbf(memo, {Spazi(10) + "1", Spazi(10) + "2", ""});
-    const std::string texts =
-        AllineaSinistra(Byte32(3), 512) + AllineaSinistra("primo\x1A", 512) + AllineaSinistra("secondo\x1A", 512);
+    const std::string texts = AllineaSinistra(Byte32(3), 512) + AllineaSinistra("primo\x1A", 512) +
+                              AllineaSinistra("secondo\x1A", 512);
     session.writeFile(P, records);
     session.writeFile(memoFile, texts);
-    const std::string edits = item(2) + keys("Enter Enter Ctrl+Y") + enter("uno") + keys("Esc s Ctrl+End Enter") +
-                              enter("tre") + keys("Enter Esc s Esc");
+    const std::string edits = item(2) + keys("Enter Enter Ctrl+Y") + enter("uno") +
+                              keys("Esc s Ctrl+End Enter") + enter("tre") + keys("Enter Esc s Esc");
     run(edits + discard);
     expectFile(P, records);
     expectFile(memoFile, texts);
@@ -201,7 +211,8 @@ TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
 TEST_F(Archives, AFullDiskLeavesTheArchiveAsItWas) {
     const std::string folder = session.newFolder(), large = dbf(fields, std::vector(3000, rosso));
     support::writeHostFile(folder + "/P.DBF", large);
-    run(item(8) + item(7) + item(1) + enter("Tutti") + leave, {"D:\\P.DBF"}, {"--drive", "D=" + folder + ",size=70000"});
+    run(item(8) + item(7) + item(1) + enter("Tutti") + leave, {"D:\\P.DBF"},
+        {"--drive", "D=" + folder + ",size=70000"});
     expectSaid({"Non è stato possìbile scrìvere"});
     EXPECT_EQ(shell("ls " + folder), "P.DBF\n");
     EXPECT_TRUE(shell("cat " + folder + "/P.DBF") == large);
@@ -215,7 +226,8 @@ TEST_F(Archives, AProtectedArchiveIsOnlyRead) {
 }
 
 TEST_F(Archives, DamagedFiles) {
-    for (const auto& damaged : {std::string("un testo"), original.substr(0, 60), std::string(original).replace(10, 1, "\x20")}) {
+    for (const auto& damaged :
+         {std::string("un testo"), original.substr(0, 60), std::string(original).replace(10, 1, "\x20")}) {
         session.writeFile(P, damaged);
         run("");
         expectSaid({"non è un archìvio DBF"});
@@ -229,7 +241,8 @@ TEST_F(Archives, DamagedFiles) {
 TEST_F(Archives, BackupsFollowTheirSlots) {
     const std::string other = dbf(fields, {bianche});
     session.writeFile(Q, other);
-    run(item(2) + "type X\n" + keys("Tab") + "type Y\n" + keys("Alt+Tab Shift+F5 Shift+F9 n Esc Esc") + keep, {P, Q});
+    run(item(2) + "type X\n" + keys("Tab") + "type Y\n" + keys("Alt+Tab Shift+F5 Shift+F9 n Esc Esc") + keep,
+        {P, Q});
     expectFile(Q, other);
     expectFile(P, dbf(fields, {" Xosso      10.00", bianche, ferroso}));
 }
@@ -237,24 +250,28 @@ TEST_F(Archives, BackupsFollowTheirSlots) {
 TEST_F(Archives, Exports) {
     const std::string text = "C:\\DATI\\T.TXT", both = keys("+ Enter");
     session.writeFile(text, "prima");
-    run(item(7) + item(1) + enter(P) + enter(text) + item(2) + both + item(1) + item(3) + item(2) + keys("n") + item(7) +
-        item(2) + choose(Q) + item(2) + keys("n") + item(7) + item(2) + choose(P) + keys("s") + item(1) + keys("n") + keep);
+    run(item(7) + item(1) + enter(P) + enter(text) + item(2) + both + item(1) + item(3) + item(2) +
+        keys("n") + item(7) + item(2) + choose(Q) + item(2) + keys("n") + item(7) + item(2) + choose(P) +
+        keys("s") + item(1) + keys("n") + keep);
     expectFile(text, "prima\r\nRosso  ;10.00\r\nBianche;-5.00\r\nFerroso;7.00 \r\n");
     expectFile(Q, dbf({fields[1]}, {"  10.00", "  -5.00", "   7.00"}));
     expectFile(P, dbf({fields[0]}, {" Rosso", " Bianche", " Ferroso"}));
 }
 
 TEST_F(Archives, Prints) {
-    const std::string script = item(10) + item(1) + keys("s") + enter("N=") + enter("2") + keys("n Enter") + enter("1") + item(2);
+    const std::string script =
+        item(10) + item(1) + keys("s") + enter("N=") + enter("2") + keys("n Enter") + enter("1") + item(2);
     run(script + keys("Space Esc Esc") + leave);
     expectSaid({"Stampànte non attivàta", "Stampànte non attivàta"});
     session.writeFile("C:\\LPT.OUT", "");
     run(script + keys("Esc") + leave, {P}, {"--port", "LPT1=" + session.hostPath("C:\\LPT.OUT")});
-    expectFile("C:\\LPT.OUT", '\0' + TestoDelleRighe({"  N=Rosso", "", "  N=Bianche", "", "  N=Ferroso", ""}));
+    expectFile("C:\\LPT.OUT",
+               '\0' + TestoDelleRighe({"  N=Rosso", "", "  N=Bianche", "", "  N=Ferroso", ""}));
 }
 
 TEST_F(Archives, HandsTheRecordNumberToDbase) {
-    session.writeFile("C:\\NAVRO\\DATI\\PERCORSI.DAT", IntestazioneFileRighe() + "DBASE.COM  \2C:\\DBASE\\\r\n");
+    session.writeFile("C:\\NAVRO\\DATI\\PERCORSI.DAT",
+                      IntestazioneFileRighe() + "DBASE.COM  \2C:\\DBASE\\\r\n");
     session.writeProgram("C:\\DBASE\\DBASE.COM", "cp '" + session.hostPath("C:\\DBASE\\@NAVRO.PRG") + "' '" +
                                                      session.hostPath("C:\\SEEN.TXT") + "'");
     run(item(4) + item(1) + item(1) + item(1) + keys("Ctrl+Home Alt+Esc Esc") + leave);

@@ -21,34 +21,56 @@ CampoArchivio field(char type, int length, int decimals = 0) {
 TEST(Values, StoredForms) {
     const auto money = field('N', 6, 2);
     const std::tuple<CampoArchivio, std::string, std::string> cases[] = {
-        {money, "3.14159", "  3.14"}, {money, "2.996", "  3.00"},   {money, "007.5", "  7.50"},
-        {money, "", "      "},        {money, "-.005", " -0.01"},   {money, "-0.001", "  0.00"},
-        {money, "1.005", "  1.01"},   {money, "999.995", "refused"}, {money, "-100", "refused"},
-        {money, "1.2.3", "refused"},  {money, "-", "refused"},      {field('N', 3), "12.5", " 13"},
-        {field('L', 1), "t", "Y"},    {field('L', 1), "f", "N"},    {field('L', 1), "?", " "},
-        {field('M', 10), " 3", "         3"}, {field('C', 3), "abcd", "refused"}};
+        {money, "3.14159", "  3.14"},      {money, "2.996", "  3.00"},
+        {money, "007.5", "  7.50"},        {money, "", "      "},
+        {money, "-.005", " -0.01"},        {money, "-0.001", "  0.00"},
+        {money, "1.005", "  1.01"},        {money, "999.995", "refused"},
+        {money, "-100", "refused"},        {money, "1.2.3", "refused"},
+        {money, "-", "refused"},           {field('N', 3), "12.5", " 13"},
+        {field('L', 1), "t", "Y"},         {field('L', 1), "f", "N"},
+        {field('L', 1), "?", " "},         {field('M', 10), " 3", "         3"},
+        {field('C', 3), "abcd", "refused"}};
     for (const auto& [definition, typed, stored] : cases)
         EXPECT_EQ(FormattaPerRegistrazione(definition, typed).value_or("refused"), stored) << typed;
 }
 
 TEST(Values, NumbersCompareByValue) {
     const auto key = [](const char* value) { return ChiaveDiConfronto(field('N', 30), value); };
-    const char* ascending[] = {" ", "-100", "-5.25", "-5.2", "-5", "-.5", "0", ".5", "3", "20",
-                               "12345678901234567890", "12345678901234567891"};
-    for (std::size_t i = 1; i < std::size(ascending); ++i) EXPECT_LT(key(ascending[i - 1]), key(ascending[i])) << i;
+    const char* ascending[] = {" ",
+                               "-100",
+                               "-5.25",
+                               "-5.2",
+                               "-5",
+                               "-.5",
+                               "0",
+                               ".5",
+                               "3",
+                               "20",
+                               "12345678901234567890",
+                               "12345678901234567891"};
+    for (std::size_t i = 1; i < std::size(ascending); ++i)
+        EXPECT_LT(key(ascending[i - 1]), key(ascending[i])) << i;
     EXPECT_EQ(key("  7.00"), key("7"));
 }
 
 TEST(Values, Conditions) {
     using enum TipoCondizione;
     const std::tuple<char, TipoCondizione, std::string, std::string, std::string, bool> cases[] = {
-        {'C', Uguale, "ugo", "", " UGO", true},         {'C', Minore, "ugo", "", "Ugo", false},
-        {'C', Compreso, "anna", "ugo", "Anna", true},   {'C', NonContenente, "ros", "", "Ferrosi", false},
-        {'C', LunghezzaCompresa, "3", "5", "Ugo", true}, {'C', LunghezzaCompresa, "3", "5", "Francesca", false},
-        {'N', Maggiore, "9", "", "10.00", true},        {'N', Uguale, "0", "", "", false},
-        {'L', Vero, "", "", "t", true},                 {'M', Pieno, "", "", "0", false}};
+        {'C', Uguale, "ugo", "", " UGO", true},
+        {'C', Minore, "ugo", "", "Ugo", false},
+        {'C', Compreso, "anna", "ugo", "Anna", true},
+        {'C', NonContenente, "ros", "", "Ferrosi", false},
+        {'C', LunghezzaCompresa, "3", "5", "Ugo", true},
+        {'C', LunghezzaCompresa, "3", "5", "Francesca", false},
+        {'N', Maggiore, "9", "", "10.00", true},
+        {'N', Uguale, "0", "", "", false},
+        {'L', Vero, "", "", "t", true},
+        {'M', Pieno, "", "", "0", false}};
     for (const auto& [type, kind, first, second, value, met] : cases)
-        EXPECT_EQ(Condizione(field(type, 10), kind, first, second).Soddisfatta(" " + AllineaSinistra(value, 10)), met) << value;
+        EXPECT_EQ(
+            Condizione(field(type, 10), kind, first, second).Soddisfatta(" " + AllineaSinistra(value, 10)),
+            met)
+            << value;
 }
 
 TEST(Values, Conversions) {
@@ -67,9 +89,12 @@ TEST(Values, Conversions) {
 }
 
 TEST(Dates, LeapYearsAndWeekdays) {
-    for (const char* date : {"29/2/1996", "29/02/2000", "31/5/95"}) EXPECT_TRUE(ConverteDataDigitata(date)) << date;
-    for (const char* date : {"29/2/1900", "31/4/95", "1/1/995", "1/1", ""}) EXPECT_FALSE(ConverteDataDigitata(date)) << date;
-    for (const auto& [date, day] : {std::pair{"20240101", 1}, {"20000229", 2}, {"19000301", 4}, {"20251228", 7}, {"", 0}})
+    for (const char* date : {"29/2/1996", "29/02/2000", "31/5/95"})
+        EXPECT_TRUE(ConverteDataDigitata(date)) << date;
+    for (const char* date : {"29/2/1900", "31/4/95", "1/1/995", "1/1", ""})
+        EXPECT_FALSE(ConverteDataDigitata(date)) << date;
+    for (const auto& [date, day] :
+         {std::pair{"20240101", 1}, {"20000229", 2}, {"19000301", 4}, {"20251228", 7}, {"", 0}})
         EXPECT_EQ(GiornoDellaSettimana(date), day) << date;
 }
 
