@@ -56,8 +56,12 @@ void Misura(MenuAperto& aperto) {
         if (!daMisurare) continue;
         larghezza = std::max(larghezza, LunghezzaVisibile(TestoMostrato(voce)));
         aperto.conTastiPropri = aperto.conTastiPropri || !voce.tasto.empty();
-        aperto.ordinate = aperto.ordinate && voce.testo >= precedente;
-        precedente = std::move(voce.testo);
+        // As the search by letters sees the item, or it would look in the wrong half.
+        std::string cercata = Maiuscole(TogliAccenti(voce.testo));
+        std::erase(cercata, Marca);
+        aperto.ordinate = aperto.ordinate && cercata >= precedente &&
+                          (menu.tipo != TipoElenco::Caratteri || cercata == voce.testo);
+        precedente = std::move(cercata);
     }
     if (daMisurare && aperto.Visibili() < 2) aperto.ordinate = false;
     aperto.larghezzaVoci = std::min(larghezza, ColonneSchermo - 3);

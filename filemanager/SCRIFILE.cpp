@@ -22,6 +22,9 @@ std::string NomeLibero(const std::string& senzaEstensione) {
             return nome;
 }
 
+// False once the file's diskette has been taken out: its name may be that of another file now.
+bool AncoraInserito(machine::File& file) { return static_cast<bool>(file.read({})); }
+
 // Each of the copies that make up a join moves the progress bar on.
 bool CopiaPerUnione(const std::string& origine, const std::string& destinazione, std::int64_t posizione) {
     const std::int64_t byte = DimensioneFile(origine);
@@ -37,12 +40,12 @@ bool Accoda(const std::string& origine, const std::string& destinazione, bool co
     return CopiaPerUnione(origine, destinazione, Destinazione::InCoda);
 }
 
-bool InserisciInTesta(const std::string& origine, const std::string& destinazione, bool conSalto) {
+bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto, bool conSalto) {
     const std::string parcheggio = CartellaTemp + "COPYTEMP.TMP";
     const bool parcheggiato = CopiaPerUnione(destinazione, parcheggio, Destinazione::Crea);
     const bool unito = parcheggiato && CopiaPerUnione(origine, destinazione, Destinazione::Crea) &&
                        Accoda(parcheggio, destinazione, conSalto);
-    if (parcheggiato && !unito && !CopiaPerUnione(parcheggio, destinazione, Destinazione::Crea))
+    if (parcheggiato && !unito && !(AncoraInserito(aperto) && CopiaPerUnione(parcheggio, destinazione, Destinazione::Crea)))
         MettiInSalvo(parcheggio, "Il contenuto che aveva il ≡file: ≡≡" + destinazione + "≡");
     else
         files::remove(parcheggio);
@@ -81,8 +84,7 @@ Scrittura ScriviCopia(machine::File& file, const std::string& origine, const std
     if (esito == Esito::Fatto) return {};
 
     const Scrittura scrittura = fallita(esito);
-    copia->close();
-    files::remove(destinazione);
+    if (AncoraInserito(*copia)) files::remove(destinazione);
     return scrittura;
 }
 
@@ -98,9 +100,10 @@ DosError CambiaNome(std::string_view origine, std::string_view destinazione, boo
 Esito UnisciFile(const std::string& origine, const std::string& destinazione, Unione unione) {
     auto file = ApriFileDos(destinazione, OpenMode::readWrite);
     if (!file) return EsitoApertura(file.error());
+    if (file->isNul()) return Esito::AccessoNegato;
     const bool conSalto = unione == Unione::InCodaConSalto || unione == Unione::InTestaConSalto;
     if (unione >= Unione::InTesta)
-        return InserisciInTesta(origine, destinazione, conSalto) ? Esito::Fatto : Esito::NonScritto;
+        return InserisciInTesta(origine, destinazione, *file, conSalto) ? Esito::Fatto : Esito::NonScritto;
 
     const MisuraFile prima{file->size(), file->stamp()};
     if (Accoda(origine, destinazione, conSalto)) return Esito::Fatto;

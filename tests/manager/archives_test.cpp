@@ -56,8 +56,7 @@ TEST_F(Archives, AFolderIsCompressedForANewDisketteInTheSameDrive) {
     driveA = session.newFolder();
     const std::string target = session.newFolder();
     plant(driveA, {{"DOC/A.TXT", "a"}, {"DOC/SUB/B.TXT", "b"}});
-    const auto run = this->run(open("A:\\DOC") + item('t', 2) + folders::compress + toNewDiskette + "wait 1\ninsert A=" +
-                               target + "\n" + enter + enter + enter);
+    const auto run = this->run(open("A:\\DOC") + item('t', 2) + folders::compress + toNewDiskette + insert(target) + enter + enter + enter);
     EXPECT_SAID(run, "Inserire il nuovo disco", "Compressione terminata.");
     EXPECT_EQ(unzipped(target + "/DOC.ZIP"), treeOf(driveA));
     EXPECT_EQ(treeOf(c("TMP")), Tree{});

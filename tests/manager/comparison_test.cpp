@@ -55,17 +55,17 @@ TEST_F(Comparison, TheReport) {
     };
     for (const auto& [first, second, criterion, report] : cases) {
         plantBoth(first, second);
-        const auto run = this->run(withD + criterion + escape);
+        const auto run = this->run(withD + criterion);
         EXPECT_TRUE(run.saidInOrder(report)) << run;
     }
 }
 
 TEST_F(Comparison, TheDescentKeepsItsPlaceWhereverTheFilesWereCopied) {
     plantBoth({{"A", "a"}, {"BOTH/B", "b"}, {"NEW/C", "c"}, {"NOT/D", "d"}}, {{"BOTH/", ""}});
-    const Keys copyAcross = escape + files::copy + enter + enter;
+    const Keys copyAcross = files::copy + enter + enter;
     // It starts on the second side, and sends the first file elsewhere.
     const auto run = this->run(open("C:\\DOS") + "key Tab\n" + open("C:\\DOC") + item('c', 2) + item('d') + enter + enter + yes +
-                               escape + files::copy + toRoot('d') + copyAcross + yes + copyAcross + no);
+                               files::copy + toRoot('d') + copyAcross + yes + copyAcross + no);
     EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}, {"DOC/BOTH/B", "b"}, {"DOC/NEW/C", "c"}})) << run;
 }
 
@@ -75,7 +75,7 @@ TEST_F(Comparison, AFolderMeetsItsOwnPathOnlyOnAnotherDiskette) {
     plant(driveA, {{"A", "a"}});
     plant(other, {{"B", "b"}});
     const auto run = this->run(open("A:\\") + item('c', 2) + toRoot('a') + escape + typing("A:\\") + item('c', 2) +
-                               toNewDiskette + "wait 1\ninsert A=" + other + "\n" + enter + enter + enter + escape);
+                               toNewDiskette + insert(other) + enter + enter + enter + escape);
     EXPECT_SAID(run, "Non ha senso", "completamente diversi");
     EXPECT_NOT_SAID(run, "Selezionato");
 }

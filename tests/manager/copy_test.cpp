@@ -10,7 +10,6 @@ const Keys skip = item('n'), overwrite = item('s'), updateAll = item('a'), join 
 const std::string k1(1000, '1'), k2(1000, '2'), k3(1000, '3');
 
 Keys wholeFolder(const std::string& path, int itemsWithT) { return open(path) + item('t', itemsWithT); }
-Keys insert(const std::string& disk) { return "wait 1\ninsert A=" + disk + "\n"; }
 
 TEST_F(Copying, ATreeTravelsWithDatesLongNamesAndEmptyFolders) {
     const Tree tree{{"Una lettera lunga.text", "a"}, {"Vecchie carte/b.txt", "b"}, {"vuota/", ""}, {"ZERO", ""}};
@@ -26,7 +25,6 @@ TEST_F(Copying, ATreeTravelsWithDatesLongNamesAndEmptyFolders) {
 TEST_F(Copying, AMovedTreeLeavesWhatWasSkippedAndNeverEntersItself) {
     plant(c("SRC"), {{"A.TXT", "mine"}, {"B.TXT", "b"}, {"SUB/C.TXT", "c"}});
     plant(d, {{"SRC/A.TXT", "theirs"}});
-    const Keys toSub = item('c') + "key Down Down Enter\n";
     const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::move + rootOf('c') + "key Down Enter\n" + item('s') +
                                "key Down Enter\n" + enter + folders::move + toRoot('d') + skip);
     EXPECT_SAID(run, "su sé stessa", "è già esistènte", "Spostamento terminato.");
@@ -68,7 +66,7 @@ TEST_F(Copying, CopiesBesideTheirOriginalsNeedAnotherNameOrExtension) {
     plant(d, {{"A.TXT", "a"}, {"B.DOC", "b"}});
     const auto run = this->run(open("D:\\A.TXT") + files::copy + toRoot('d') + typing("a.txt") + typing("C.*") +
                                selectAll("D:\\?.*") + files::move + toRoot('d') + typing("doc") + typing(".x") +
-                               open("D:\\A.X") + files::move + toRoot('d') + typing("NUL"));
+                               open("D:\\A.X") + files::move + toRoot('d') + typing("NUL") + overwrite);
     EXPECT_SAID(run, "su sé stesso", "Còpia terminata.", "è già assegnàta", "Spostamento terminato.", "possìbile scrìvere");
     EXPECT_EQ(treeOf(d), (Tree{{"A.X", "a"}, {"B.X", "b"}, {"C.X", "a"}}));
 }

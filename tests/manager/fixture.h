@@ -33,6 +33,8 @@ inline Keys selectAll(const std::string& pattern) { return open(pattern) + "key 
 inline Keys rootOf(char drive) { return "key Ctrl+End\ntype " + std::string{drive} + "\\\n"; }
 inline Keys toRoot(char drive) { return rootOf(drive) + enter; }
 inline const Keys toNewDiskette = item('n');
+// The screen line waits until the program asks for a key.
+inline Keys insert(const std::string& disk) { return "screen\ninsert A=" + disk + "\n"; }
 
 namespace files {
 inline const Keys copy = item('c'), move = item('s'), rename = item('r'), erase = item('c', 2), compress = item('c', 3);

@@ -60,7 +60,7 @@ TEST_F(Operations, TheMenuOffersWhatSuitsTheSelection) {
 TEST_F(Operations, TypedPathsAndNamesLeadToTheirFiles) {
     plant(d, {{"DOC/A.TXT", "a"}, {"DOC/B.TXT", "b"}, {"DOC/SUB/C.TXT", "c"}, {"KEEP/K.TXT", "k"}});
     const Keys erase = files::erase + yes;
-    const auto run = this->run(open("D:\\NO.TXT") + typing("d:\\keep\\..\\doc") + item('i') + typing("NO\\C.TXT") +
+    const auto run = this->run(open("D:\\NO.TXT") + typing("d:\\.\\doc") + item('i') + typing("NO\\C.TXT") +
                                typing("sub\\c.txt") + erase + open("D:\\DOC") + enter + erase + escape);
     EXPECT_SAID(run, "non esìste", "non esìste", "cancellato.", "Selezionàti 2", "cancellati.");
     EXPECT_EQ(run.status, support::Run::userLeft);
@@ -72,7 +72,7 @@ TEST_F(Operations, CollectiveRenaming) {
     plant(c("DOC"), {{"A.TXT", "aaa"}, {"B.TXT", "bbbbb"}, {"B.BAK", "old"}});
     const auto run = this->run(selectAll("C:\\DOC\\*.TXT") + "key Shift+F5\n" + files::rename + typing("X.TXT") +
                                files::rename + typing("*.BAK") + yes);
-    EXPECT_SAID(run, "Selezionàti 2", "otto", "sono più di uno", "è già esistente. Sovrascrìverlo?");
+    EXPECT_SAID(run, "Selezionàti 2", "selezionati: 8", "sono più di uno", "è già esistente. Sovrascrìverlo?");
     EXPECT_EQ(treeOf(c("DOC")), (Tree{{"A.BAK", "aaa"}, {"B.BAK", "bbbbb"}}));
 }
 
