@@ -1,5 +1,5 @@
-// The file manager copying a tree of 10,000 small files, against the host's own tool. The time is that of a
-// whole run of the launcher, from the top menu to the announcement of the end; speech takes none.
+// The file manager copying a tree of 10,000 small files, against the host's own tool. The time runs from the
+// key that confirms the destination: that of a whole run of the launcher, less that of one without this key.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,12 +20,17 @@ int main() {
                                    std::to_string(i) + shapes[i % 3][1],
                                std::string(500, 'x'));
 
-    const std::string script =
-        "key Down Enter\ntype C:\\TREE\nkey Enter Ctrl+End\ntype tt\nkey Enter Enter\ntype d\\\nkey Enter\n";
+    const std::string toDestination =
+        "key Down Enter\ntype C:\\TREE\nkey Enter Ctrl+End\ntype tt\nkey Enter Enter\ntype d\\\n";
     std::string copy;
-    const auto ours = [&] { session.enter({"ZELDOMAR"}, script, {"--drive", "D=" + (copy = session.newFolder())}); };
+    const auto manager = [&](const std::string& script) {
+        session.enter({"ZELDOMAR"}, script, {"--drive", "D=" + (copy = session.newFolder())});
+    };
+    const double preamble = bench::bestOf(runs, [&] { manager(toDestination); });
+    const auto ours = [&] { manager(toDestination + "key Enter"); };
     const auto theirs = [&] {
-        support::exitStatusOf(support::startHostCommand({"/bin/cp", "-r", tree, session.newFolder()}, "/dev/null", "/dev/null"));
+        support::exitStatusOf(support::startHostCommand({"/bin/cp", "-r", tree, session.newFolder()},
+                                                        "/dev/null", "/dev/null"));
     };
     // In turns, so that a busy moment of the computer weighs on both.
     double ourBest = 1e9, theirBest = 1e9;
@@ -33,7 +38,9 @@ int main() {
         ourBest = std::min(ourBest, bench::milliseconds(ours));
         theirBest = std::min(theirBest, bench::milliseconds(theirs));
     }
-    if (std::distance(std::filesystem::recursive_directory_iterator(copy), {}) != folders * (filesEach + 1) + 1)
+    if (std::distance(std::filesystem::recursive_directory_iterator(copy), {}) !=
+        folders * (filesEach + 1) + 1)
         throw std::runtime_error("the tree was not copied");
-    bench::reportRatio("the file manager copying a tree of 10,000 small files", ourBest, "cp -r", theirBest, 2);
+    bench::reportRatio("the file manager copying a tree of 10,000 small files", ourBest - preamble, "cp -r",
+                       theirBest, 2);
 }

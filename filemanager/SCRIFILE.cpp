@@ -23,7 +23,9 @@ std::string NomeLibero(const std::string& senzaEstensione) {
 }
 
 // False once the file's diskette has been taken out: its name may be that of another file now.
-bool AncoraInserito(machine::File& file) { return static_cast<bool>(file.read({})); }
+bool AncoraInserito(machine::File& file) {
+    return static_cast<bool>(file.read({}));
+}
 
 // Each of the copies that make up a join moves the progress bar on.
 bool CopiaPerUnione(const std::string& origine, const std::string& destinazione, std::int64_t posizione) {
@@ -40,12 +42,14 @@ bool Accoda(const std::string& origine, const std::string& destinazione, bool co
     return CopiaPerUnione(origine, destinazione, Destinazione::InCoda);
 }
 
-bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto, bool conSalto) {
+bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto,
+                      bool conSalto) {
     const std::string parcheggio = CartellaTemp + "COPYTEMP.TMP";
     const bool parcheggiato = CopiaPerUnione(destinazione, parcheggio, Destinazione::Crea);
     const bool unito = parcheggiato && CopiaPerUnione(origine, destinazione, Destinazione::Crea) &&
                        Accoda(parcheggio, destinazione, conSalto);
-    if (parcheggiato && !unito && !(AncoraInserito(aperto) && CopiaPerUnione(parcheggio, destinazione, Destinazione::Crea)))
+    if (parcheggiato && !unito &&
+        !(AncoraInserito(aperto) && CopiaPerUnione(parcheggio, destinazione, Destinazione::Crea)))
         MettiInSalvo(parcheggio, "Il contenuto che aveva il ≡file: ≡≡" + destinazione + "≡");
     else
         files::remove(parcheggio);
@@ -67,13 +71,13 @@ std::string CercaNomeLungo(const std::string& cartella, const std::string& nome)
 }  // namespace
 
 Scrittura ScriviCopia(machine::File& file, const std::string& origine, const std::string& destinazione,
-                      bool suDisco) {
+                      OpenMode modo, bool suDisco) {
     const auto fallita = [&](Esito esito) {
         const std::int64_t libero =
             esito == Esito::NonScritto ? SpazioLiberoDisco(UnitaDelPercorso(destinazione)) : -1;
         return Scrittura{esito, libero >= 0 && file.size() > libero};
     };
-    auto copia = ApriFileDos(destinazione, OpenMode::create, origine);
+    auto copia = ApriFileDos(destinazione, modo, origine);
     if (!copia) return fallita(EsitoApertura(copia.error()));
     // The null device takes any file and keeps none.
     if (copia->isNul()) return {Esito::AccessoNegato};
@@ -126,8 +130,8 @@ PostoProprio CercaPostoProprio(std::string_view origine, std::string_view destin
 
     const std::string provvisorio = NomeLibero(cartella + "~NUOVO~");
     const bool diCartella = TipoPercorso(origine) == Percorso::Cartella;
-    const DosError errore = diCartella ? files::makeFolder(provvisorio)
-                                       : ApriFileDos(provvisorio, OpenMode::readWriteOrCreate).error();
+    const DosError errore =
+        diCartella ? files::makeFolder(provvisorio) : ApriFileDos(provvisorio, OpenMode::createNew).error();
     if (errore != DosError::none) return {};
     if (files::setLongName(provvisorio, *files::longName(origine)) == DosError::none)
         return {CercaNomeLungo(cartella, NomeLungo(origine)), true};

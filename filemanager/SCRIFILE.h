@@ -13,10 +13,9 @@ struct Scrittura {
     Esito esito = Esito::Fatto;
     bool discoPieno = false;
 };
-// Creates or replaces the target, and leaves none that is unfinished. With `suDisco` it returns only once the
-// copy is on the disk itself.
+// Leaves no target that is unfinished. With `suDisco` it returns only once the copy is on the disk itself.
 Scrittura ScriviCopia(machine::File& file, const std::string& origine, const std::string& destinazione,
-                      bool suDisco);
+                      machine::OpenMode modo, bool suDisco);
 
 // Within a drive. With `sostituisce` the file takes the place of another in one step.
 machine::DosError CambiaNome(std::string_view origine, std::string_view destinazione, bool sostituisce);

@@ -25,6 +25,7 @@
 namespace {
 
 using machine::DosError;
+using machine::OpenMode;
 namespace files = machine::files;
 
 const Trasferimento* inCorso = nullptr;
@@ -188,11 +189,19 @@ Passo DopoLaScrittura(Lotto& lotto, FileInCorso& file, Scrittura scrittura) {
 // The source is opened first: nothing is asked, and no target is touched, for a file that cannot follow.
 Passo Tenta(Lotto& lotto, FileInCorso& file) {
     const std::string& origine = file.origine.nome;
-    auto aperto = ApriFileDos(origine, machine::OpenMode::read);
+    auto aperto = ApriFileDos(origine, OpenMode::read);
     if (!aperto) return OrigineNonAperta(lotto, file, aperto.error());
 
     const bool sposta = lotto.trasferimento.sposta;
     const bool rinomina = sposta && origine[0] == lotto.destinazione.Disco();
+    const auto scrivi = [&](OpenMode modo) {
+        return ScriviCopia(*aperto, origine, file.destinazione, modo, sposta);
+    };
+    // Most files find their name free, and asking for it first would slow down a large tree.
+    if (!rinomina && !file.unione)
+        if (const Scrittura nuovo = scrivi(OpenMode::createNew); nuovo.esito != Esito::AccessoNegato)
+            return DopoLaScrittura(lotto, file, nuovo);
+
     const auto presente = files::info(file.destinazione);
     if (presente) {
         if (files::sameFile(origine, file.destinazione)) return Passo::Saltato;
@@ -211,7 +220,7 @@ Passo Tenta(Lotto& lotto, FileInCorso& file) {
     file.rimosso =
         rinomina && CambiaNome(origine, file.destinazione, static_cast<bool>(presente)) == DosError::none;
     if (file.rimosso) return Passo::Fatto;
-    return DopoLaScrittura(lotto, file, ScriviCopia(*aperto, origine, file.destinazione, sposta));
+    return DopoLaScrittura(lotto, file, scrivi(presente ? OpenMode::create : OpenMode::createNew));
 }
 
 FileTrasferito TrasferisciFile(Lotto& lotto, VoceElenco origine) {

@@ -43,6 +43,7 @@ enum class OpenMode {
     readWrite,
     read,
     readWriteOrCreate,
+    createNew,  // whatever has that name already is accessDenied
 };
 
 // An open file. Nothing is buffered, and offsets count from 0.

@@ -97,6 +97,8 @@ struct File::State {
     DosError open(const Entry& entry, OpenMode mode, std::string_view namesake) {
         drive = entry.path.drive;
         writable = mode != OpenMode::read;
+        if (mode == OpenMode::createNew && (entry.exists() || entry.isDevice()))
+            return DosError::accessDenied;
         if (entry.isDevice()) {
             handle = Handle(::open("/dev/null", O_RDWR | O_CLOEXEC));
             return handle ? DosError::none : entry.lastError(Access::reading);
@@ -121,7 +123,7 @@ File& File::operator=(File&&) noexcept = default;
 File::~File() = default;
 
 Result<File> File::open(std::string_view path, OpenMode mode, std::string_view namesake) {
-    const bool mayMake = mode == OpenMode::create || mode == OpenMode::readWriteOrCreate;
+    const bool mayMake = mode != OpenMode::read && mode != OpenMode::readWrite;
     const auto entry = mayMake ? locateNew(path) : locate(path);
     if (!entry) return entry.error();
     File file;

@@ -45,8 +45,8 @@ protected:
 
 TEST_F(Archives, SelectedFilesAreCompressedUnderACheckedName) {
     plant(c("DOC"), {{"A.TXT", "a"}, {"-M.TXT", "m"}, {"@X.TXT", "x"}, {"C.DOC", "c"}});
-    const auto run = this->run(selectAll("C:\\DOC\\*.TXT") + files::compress + rootOf('d') + newArchive + typing("*.ZIP") +
-                               typing("L.TXT") + enter);
+    const auto run = this->run(selectAll("C:\\DOC\\*.TXT") + files::compress + rootOf('d') + newArchive +
+                               typing("*.ZIP") + typing("L.TXT") + enter);
     EXPECT_SAID(run, "DOC", "deve èssere: ZIP", "Compressione terminata.");
     EXPECT_EQ(unzipped(d + "/L.ZIP"), (Tree{{"A.TXT", "a"}, {"-M.TXT", "m"}, {"@X.TXT", "x"}}));
     EXPECT_EQ(treeOf(c("TMP")), Tree{});
@@ -56,7 +56,8 @@ TEST_F(Archives, AFolderIsCompressedForANewDisketteInTheSameDrive) {
     driveA = session.newFolder();
     const std::string target = session.newFolder();
     plant(driveA, {{"DOC/A.TXT", "a"}, {"DOC/SUB/B.TXT", "b"}});
-    const auto run = this->run(open("A:\\DOC") + item('t', 2) + folders::compress + toNewDiskette + insert(target) + enter + enter + enter);
+    const auto run = this->run(open("A:\\DOC") + item('t', 2) + folders::compress + toNewDiskette +
+                               insert(target) + enter + enter + enter);
     EXPECT_SAID(run, "Inserire il nuovo disco", "Compressione terminata.");
     EXPECT_EQ(unzipped(target + "/DOC.ZIP"), treeOf(driveA));
     EXPECT_EQ(treeOf(c("TMP")), Tree{});
@@ -67,17 +68,21 @@ TEST_F(Archives, TheCommandForPkzip) {
     plant(c("DOC"), {{"A.DOC", "a"}, {"B.DOC", "b"}});
     plant(d, {{"X", "x"}});
     driveA = session.newFolder() + ",size=400";
-    record("C:\\DOS\\PKZIP.EXE", "[ ! -e TMP/FILELIST.TMP ] || printf '%s\\r\\n' $(wc -l < TMP/FILELIST.TMP) >> CALLS");
-    const auto named = [](char drive) { return files::compress + rootOf(drive) + newArchive + typing("L.ZIP"); };
-    const auto run = this->run(selectAll("C:\\DOC\\*.DOC") + named('a') + selectAll("C:\\DOC\\*.TXT") + named('a') + yes +
-                               open("D:\\X") + named('d'));
-    EXPECT_THAT(calls(), ElementsAre("-ex -bC:\\TMP\\ A:\\L.ZIP A.DOC B.DOC", "-ex -&f A:\\L.ZIP @C:\\TMP\\FILELIST.TMP", "40",
-                                     "-ex D:\\L.ZIP D:\\*.*"))
+    record("C:\\DOS\\PKZIP.EXE",
+           "[ ! -e TMP/FILELIST.TMP ] || printf '%s\\r\\n' $(wc -l < TMP/FILELIST.TMP) >> CALLS");
+    const auto named = [](char drive) {
+        return files::compress + rootOf(drive) + newArchive + typing("L.ZIP");
+    };
+    const auto run = this->run(selectAll("C:\\DOC\\*.DOC") + named('a') + selectAll("C:\\DOC\\*.TXT") +
+                               named('a') + yes + open("D:\\X") + named('d'));
+    EXPECT_THAT(calls(),
+                ElementsAre("-ex -bC:\\TMP\\ A:\\L.ZIP A.DOC B.DOC",
+                            "-ex -&f A:\\L.ZIP @C:\\TMP\\FILELIST.TMP", "40", "-ex D:\\L.ZIP D:\\*.*"))
         << run;
 
     listPrograms({});
-    EXPECT_SAID(this->run(open("D:\\X") + files::compress + no), "provàre a cercàrlo?", "Non è possìbile comprìmere",
-                "Selezionato il");
+    EXPECT_SAID(this->run(open("D:\\X") + files::compress + no), "provàre a cercàrlo?",
+                "Non è possìbile comprìmere", "Selezionato il");
 }
 
 TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
@@ -90,12 +95,16 @@ TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
         {extractAll, "", letters},
         {extractSome + item('t'), "", {{"a.txt", "a"}, {"b.doc", "b"}}},
         {extractSome + item('m') + "key Down Space Enter\n", "", {{"b.doc", "b"}}},
-        {extractSome + item('f') + enter + escape + item('f') + "key Down Enter Enter\n", "", {{"a.txt", "a"}}},
+        {extractSome + item('f') + enter + escape + item('f') + "key Down Enter Enter\n",
+         "",
+         {{"a.txt", "a"}}},
         {extractSome + item('c') + item('u'), "", {{"old/c.txt", "c"}}},
         {extractSome + item('c') + item('t'), "", {{"old/deep/d.txt", "d"}}},
         {extractSome + item('c') + item('t', 2), "", {{"old/c.txt", "c"}, {"old/deep/d.txt", "d"}}},
         {search + typing("D.*") + yes, no, {{"d.txt", "d"}}},
-        {search + typing("*.TXT") + "key Down Space Down Space Enter\n", yes, {{"old/c.txt", "c"}, {"old/deep/d.txt", "d"}}},
+        {search + typing("*.TXT") + "key Down Space Down Space Enter\n",
+         yes,
+         {{"old/c.txt", "c"}, {"old/deep/d.txt", "d"}}},
     };
     for (const auto& [choice, after, extracted] : cases) {
         for (const auto& entry : std::filesystem::directory_iterator(d)) std::filesystem::remove_all(entry);
@@ -119,18 +128,21 @@ TEST_F(Archives, AFailedExtractionIsNeverCalledFinished) {
 
 TEST_F(Archives, TheCommandsForTheOtherArchivers) {
     plant(d, {{"S.ARJ", "x"}, {"S.RAR", "x"}, {"BACKUP.001", "x"}, {"CONTROL.001", "x"}});
-    plant(c("DOS"), {{"ARJ.LST", listing(arjEntry("A.TXT") + arjEntry("SUB\\B>C.TXT") + arjEntry("SUB\\..\\..\\E.TXT"))}});
+    plant(c("DOS"), {{"ARJ.LST", listing(arjEntry("A.TXT") + arjEntry("SUB\\B>C.TXT") +
+                                         arjEntry("SUB\\..\\..\\E.TXT"))}});
     listPrograms({"ARJ.EXE", "RAR.EXE"});
     record("C:\\DOS\\ARJ.EXE", "[ $1 != v ] || cat DOS/ARJ.LST");
     record("C:\\DOS\\RAR.EXE");
     record("C:\\NAVRO\\PROG\\BACKUP.EXE");
     const Keys arj = open("D:\\S.ARJ"), there = toRoot('c');
-    const auto run = this->run(arj + extractAll + there + arj + extractSome + item('u') + there + arj + extractSome + item('c') +
-                               item('u') + there + open("D:\\S.RAR") + extractAll + there + open("D:\\BACKUP.001") +
-                               extractAll + there + arj + extractSome + item('r') + typing("E.*") + yes);
-    EXPECT_THAT(calls(), ElementsAre("x -y D:\\S.ARJ C:\\ *.* C:\\", "v D:\\S.ARJ", "e -y D:\\S.ARJ C:\\ A.TXT C:\\",
-                                     "e -y D:\\S.ARJ C:\\ !C:\\TMP\\FILELIST.TMP C:\\", "x -o+ D:\\S.RAR C:\\ *.* C:\\",
-                                     "D *.* C:\\"))
+    const auto run = this->run(arj + extractAll + there + arj + extractSome + item('u') + there + arj +
+                               extractSome + item('c') + item('u') + there + open("D:\\S.RAR") + extractAll +
+                               there + open("D:\\BACKUP.001") + extractAll + there + arj + extractSome +
+                               item('r') + typing("E.*") + yes);
+    EXPECT_THAT(calls(),
+                ElementsAre("x -y D:\\S.ARJ C:\\ *.* C:\\", "v D:\\S.ARJ", "e -y D:\\S.ARJ C:\\ A.TXT C:\\",
+                            "e -y D:\\S.ARJ C:\\ !C:\\TMP\\FILELIST.TMP C:\\",
+                            "x -o+ D:\\S.RAR C:\\ *.* C:\\", "D *.* C:\\"))
         << run;
     EXPECT_SAID(run, "Operazione non possìbile.");
 }
@@ -155,7 +167,8 @@ TEST(ArchiveListing, EachKindHasItsOwnColumns) {
         std::string entries, tail;
     } cases[] = {
         {TipoArchivio::Zip, zip + "A/B-----.TXT\r\nshort\r\n", stamp(1996, 10, 23, 0) + Byte32(12345)},
-        {TipoArchivio::Arj, arjEntry("A\\B-----.TXT") + "no details\r\n", stamp(1996, 10, 23, 58) + Byte32(1234)},
+        {TipoArchivio::Arj, arjEntry("A\\B-----.TXT") + "no details\r\n",
+         stamp(1996, 10, 23, 58) + Byte32(1234)},
         {TipoArchivio::Rar, rarEntry("A\\B-----.TXT"), stamp(2021, 9, 41, 0) + Byte32(77)}};
     for (const auto& [kind, entries, tail] : cases) {
         const auto found = VociDelListato(listing(entries), kind);
@@ -170,7 +183,8 @@ std::string browse(const std::string& path) {
     LeggiCartella(path, 3);
     std::string names;
     for (const int list : {13, 3})
-        for (int n = 1; n <= ContaVoci(list); ++n) names += NomeVoceElenco(list, n) + (list == 13 ? "/ " : " ");
+        for (int n = 1; n <= ContaVoci(list); ++n)
+            names += NomeVoceElenco(list, n) + (list == 13 ? "/ " : " ");
     return Rifila(names);
 }
 
@@ -180,18 +194,24 @@ TEST(ArchiveListing, FoldersOfRarArchivesAndOfBackupSets) {
     CartellaArchiviatori[3] = "C:\\";
     pc.writeFile("C:\\RAR.EXE", "x");
     pc.provide("RAR", [&](const auto&) {
-        pc.writeFile("C:\\TMP\\ZIP.TMP", listing(rarEntry("sub\\b.txt") + rarEntry("a.txt") + rarEntry("sub", 'D') +
-                                                 rarEntry("subway\\c.txt") + rarEntry("sub\\deep", 'D')));
+        pc.writeFile("C:\\TMP\\ZIP.TMP",
+                     listing(rarEntry("sub\\b.txt") + rarEntry("a.txt") + rarEntry("sub", 'D') +
+                             rarEntry("subway\\c.txt") + rarEntry("sub\\deep", 'D')));
         return 0;
     });
     EXPECT_EQ(browse("C<:\\S.RAR>:\\"), "SUB/ A.TXT");
     EXPECT_EQ(browse("C<:\\S.RAR>:\\SUB"), "DEEP/ B.TXT");
 
-    const auto padded = [](const std::string& start, int length) { return start + Ripeti('\0', length - start.size()); };
+    const auto padded = [](const std::string& start, int length) {
+        return start + Ripeti('\0', length - start.size());
+    };
     const auto folder = [&](const std::string& path) { return padded("F" + path, 70); };
-    const auto file = [&](const std::string& name) { return padded(padded('"' + name, 14) + Byte32(99), 34); };
-    pc.writeFile("C:\\CONTROL.001", Spazi(139) + folder("") + file("ROOT.TXT") + folder("DOC") + file("ABCDEFGH.TXT") +
-                                        folder("DOC\\OLD") + file("B") + folder("DOCS") + file("C") + "\"cut short");
+    const auto file = [&](const std::string& name) {
+        return padded(padded('"' + name, 14) + Byte32(99), 34);
+    };
+    pc.writeFile("C:\\CONTROL.001", Spazi(139) + folder("") + file("ROOT.TXT") + folder("DOC") +
+                                        file("ABCDEFGH.TXT") + folder("DOC\\OLD") + file("B") +
+                                        folder("DOCS") + file("C") + "\"cut short");
     EXPECT_EQ(browse("C<:\\BACKUP.001>:\\"), "DOC/ DOCS/ ROOT.TXT");
     EXPECT_EQ(browse("C<:\\BACKUP.001>:\\DOCS"), "C");
     EXPECT_EQ(browse("C<:\\BACKUP.001>:\\DOC"), "OLD/ ABCDEFGH.TXT");

@@ -28,7 +28,9 @@ TEST(ComparingLists, EachCriterionMarksItsOwnDifferences) {
     const struct {
         Criterio criterion;
         std::string first, second;
-    } cases[] = {{Criterio::Standard, "s s  ", "s  ss"}, {Criterio::Comuni, "  s  ", "   s "}, {Criterio::NonComuni, "s    ", "s   s"}};
+    } cases[] = {{Criterio::Standard, "s s  ", "s  ss"},
+                 {Criterio::Comuni, "  s  ", "   s "},
+                 {Criterio::NonComuni, "s    ", "s   s"}};
     for (const auto& [criterion, first, second] : cases) {
         RiempiElenco(1, {{"E", 0, early, 1}, {"D", 0, beyond2044, 1}, {"C", 0, early, 1}, {"A"}, {"EE"}});
         RiempiElenco(2, {{"B"}, {"C", 0, early, 1}, {"D", 0, early, 9}, {"E", 0, early, 2}, {"F"}, {"EE"}});
@@ -47,7 +49,10 @@ TEST_F(Comparison, TheReport) {
         {{{"A", "a"}}, {{"A", "a"}}, enter, {"appaiono uguali"}},
         {{{"A", "a"}}, {{"B", "b"}}, enter, {"completamente diversi", "Selezionato il"}},
         {{{"A", "a"}}, {}, item('f'), {"non contiene nessun"}},
-        {{{"A", "a"}}, {{"A", "a"}, {"X/", ""}}, enter + yes, {"gli stessi", ", ma", "è presente: una sottodirettrice"}},
+        {{{"A", "a"}},
+         {{"A", "a"}, {"X/", ""}},
+         enter + yes,
+         {"gli stessi", ", ma", "è presente: una sottodirettrice"}},
         {{{"A", "a"}, {"B", "b"}, {"C", "c"}},
          {{"A", "longer"}, {"X/", ""}, {"Y/", ""}},
          enter + yes,
@@ -64,8 +69,9 @@ TEST_F(Comparison, TheDescentKeepsItsPlaceWhereverTheFilesWereCopied) {
     plantBoth({{"A", "a"}, {"BOTH/B", "b"}, {"NEW/C", "c"}, {"NOT/D", "d"}}, {{"BOTH/", ""}});
     const Keys copyAcross = files::copy + enter + enter;
     // It starts on the second side, and sends the first file elsewhere.
-    const auto run = this->run(open("C:\\DOS") + "key Tab\n" + open("C:\\DOC") + item('c', 2) + item('d') + enter + enter + yes +
-                               files::copy + toRoot('d') + copyAcross + yes + copyAcross + no);
+    const auto run =
+        this->run(open("C:\\DOS") + "key Tab\n" + open("C:\\DOC") + item('c', 2) + item('d') + enter + enter +
+                  yes + files::copy + toRoot('d') + copyAcross + yes + copyAcross + no);
     EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}, {"DOC/BOTH/B", "b"}, {"DOC/NEW/C", "c"}})) << run;
 }
 
@@ -74,8 +80,8 @@ TEST_F(Comparison, AFolderMeetsItsOwnPathOnlyOnAnotherDiskette) {
     const std::string other = session.newFolder();
     plant(driveA, {{"A", "a"}});
     plant(other, {{"B", "b"}});
-    const auto run = this->run(open("A:\\") + item('c', 2) + toRoot('a') + escape + typing("A:\\") + item('c', 2) +
-                               toNewDiskette + insert(other) + enter + enter + enter + escape);
+    const auto run = this->run(open("A:\\") + item('c', 2) + toRoot('a') + escape + typing("A:\\") +
+                               item('c', 2) + toNewDiskette + insert(other) + enter + enter + enter + escape);
     EXPECT_SAID(run, "Non ha senso", "completamente diversi");
     EXPECT_NOT_SAID(run, "Selezionato");
 }

@@ -9,10 +9,13 @@ using Copying = Manager;
 const Keys skip = item('n'), overwrite = item('s'), updateAll = item('a'), join = item('u');
 const std::string k1(1000, '1'), k2(1000, '2'), k3(1000, '3');
 
-Keys wholeFolder(const std::string& path, int itemsWithT) { return open(path) + item('t', itemsWithT); }
+Keys wholeFolder(const std::string& path, int itemsWithT) {
+    return open(path) + item('t', itemsWithT);
+}
 
 TEST_F(Copying, ATreeTravelsWithDatesLongNamesAndEmptyFolders) {
-    const Tree tree{{"Una lettera lunga.text", "a"}, {"Vecchie carte/b.txt", "b"}, {"vuota/", ""}, {"ZERO", ""}};
+    const Tree tree{
+        {"Una lettera lunga.text", "a"}, {"Vecchie carte/b.txt", "b"}, {"vuota/", ""}, {"ZERO", ""}};
     plant(c("SRC"), tree);
     setTime(c("SRC") + "/Vecchie carte/b.txt", longAgo);
     const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::copy + toRoot('d'));
@@ -25,8 +28,8 @@ TEST_F(Copying, ATreeTravelsWithDatesLongNamesAndEmptyFolders) {
 TEST_F(Copying, AMovedTreeLeavesWhatWasSkippedAndNeverEntersItself) {
     plant(c("SRC"), {{"A.TXT", "mine"}, {"B.TXT", "b"}, {"SUB/C.TXT", "c"}});
     plant(d, {{"SRC/A.TXT", "theirs"}});
-    const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::move + rootOf('c') + "key Down Enter\n" + item('s') +
-                               "key Down Enter\n" + enter + folders::move + toRoot('d') + skip);
+    const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::move + rootOf('c') + "key Down Enter\n" +
+                               item('s') + "key Down Enter\n" + enter + folders::move + toRoot('d') + skip);
     EXPECT_SAID(run, "su sé stessa", "è già esistènte", "Spostamento terminato.");
     EXPECT_EQ(treeOf(c("SRC")), (Tree{{"A.TXT", "mine"}}));
     EXPECT_EQ(treeOf(d), (Tree{{"SRC/A.TXT", "theirs"}, {"SRC/B.TXT", "b"}, {"SRC/SUB/C.TXT", "c"}}));
@@ -50,24 +53,28 @@ TEST_F(Copying, AMoveKeepsAFolderThatHoldsWhatCannotBeListed) {
 
 TEST_F(Copying, AFlatMoveIntoTheSelectedFolderKeepsItsOwnFiles) {
     plant(d, {{"SRC/A.TXT", "a"}, {"SRC/SUB/B.TXT", "b"}});
-    const auto run = this->run(wholeFolder("D:\\SRC", 2) + folders::moveFlat + rootOf('d') + "key Down Enter Enter\n");
+    const auto run =
+        this->run(wholeFolder("D:\\SRC", 2) + folders::moveFlat + rootOf('d') + "key Down Enter Enter\n");
     EXPECT_SAID(run, "Spostamento terminato.");
     EXPECT_EQ(treeOf(d), (Tree{{"SRC/A.TXT", "a"}, {"SRC/B.TXT", "b"}}));
 }
 
 TEST_F(Copying, AFolderIsDuplicatedBesideItselfOnlyUnderAnotherName) {
     plant(d, {{"SRC/A.TXT", "a"}});
-    const auto run = this->run(wholeFolder("D:\\SRC", 1) + folders::copy + toRoot('d') + typing("src") + typing("due"));
+    const auto run =
+        this->run(wholeFolder("D:\\SRC", 1) + folders::copy + toRoot('d') + typing("src") + typing("due"));
     EXPECT_SAID(run, "su sé stessa", "Còpia terminata.");
     EXPECT_EQ(treeOf(d), (Tree{{"SRC/A.TXT", "a"}, {"DUE/A.TXT", "a"}}));
 }
 
 TEST_F(Copying, CopiesBesideTheirOriginalsNeedAnotherNameOrExtension) {
     plant(d, {{"A.TXT", "a"}, {"B.DOC", "b"}});
-    const auto run = this->run(open("D:\\A.TXT") + files::copy + toRoot('d') + typing("a.txt") + typing("C.*") +
-                               selectAll("D:\\?.*") + files::move + toRoot('d') + typing("doc") + typing(".x") +
-                               open("D:\\A.X") + files::move + toRoot('d') + typing("NUL") + overwrite);
-    EXPECT_SAID(run, "su sé stesso", "Còpia terminata.", "è già assegnàta", "Spostamento terminato.", "possìbile scrìvere");
+    const auto run =
+        this->run(open("D:\\A.TXT") + files::copy + toRoot('d') + typing("a.txt") + typing("C.*") +
+                  selectAll("D:\\?.*") + files::move + toRoot('d') + typing("doc") + typing(".x") +
+                  open("D:\\A.X") + files::move + toRoot('d') + typing("NUL") + overwrite);
+    EXPECT_SAID(run, "su sé stesso", "Còpia terminata.", "è già assegnàta", "Spostamento terminato.",
+                "possìbile scrìvere");
     EXPECT_EQ(treeOf(d), (Tree{{"A.X", "a"}, {"B.X", "b"}, {"C.X", "a"}}));
 }
 
@@ -93,8 +100,8 @@ TEST_F(Copying, EveryAnswerToAConflict) {
             plant(d, {{"A", "aa"}, {"B", "bb"}});
             setTime(d + "/A", longAgo);
             setTime(source + "/B", longAgo);
-            const auto run =
-                this->run(selectAll(source == c("SRC") ? "C:\\SRC\\?" : "D:\\SRC\\?") + files::move + toRoot('d') + answer);
+            const auto run = this->run(selectAll(source == c("SRC") ? "C:\\SRC\\?" : "D:\\SRC\\?") +
+                                       files::move + toRoot('d') + answer);
             EXPECT_SAID(run, "più recente, e: più corto");
             EXPECT_EQ(run.said("Spostamento terminato."), answer != overwrite + item('a', 2)) << run;
             EXPECT_EQ(treeOf(source), left) << run;
@@ -141,7 +148,8 @@ TEST_F(Copying, AFullHardDiskEndsTheMoveAndOnlyTheRestIsOfferedAgain) {
     optionsOfD = ",size=1500";
     plant(c("SRC"), {{"A", k1}, {"B", k2}, {"C", k3}});
     const auto run = this->run(selectAll("C:\\SRC\\?") + files::move + toRoot('d'));
-    EXPECT_SAID(run, "pieno. Spostàti 1", "su 3", "Non è possìbile completàre lo spostaménto.", "Selezionàti 2");
+    EXPECT_SAID(run, "pieno. Spostàti 1", "su 3", "Non è possìbile completàre lo spostaménto.",
+                "Selezionàti 2");
     EXPECT_NOT_SAID(run, "terminato");
     EXPECT_EQ(treeOf(c("SRC")), (Tree{{"B", k2}, {"C", k3}}));
     EXPECT_EQ(treeOf(d), (Tree{{"A", k1}}));
@@ -152,9 +160,9 @@ TEST_F(Copying, ATreeGoesOnOverSeveralDiskettes) {
     driveA = first + ",size=1500";
     plant(second, {{"OLD", k3}});
     plant(c("SRC"), {{"A", k1}, {"B", k2}, {"SUB/C", k3}});
-    const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::move + toRoot('a') + insert(second + ",size=1500") +
-                               "key F1 F9\n" + yes + enter + item('c') + insert(third + ",ro") + enter + item('p') +
-                               insert(third) + enter);
+    const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::move + toRoot('a') +
+                               insert(second + ",size=1500") + "key F1 F9\n" + yes + enter + item('c') +
+                               insert(third + ",ro") + enter + item('p') + insert(third) + enter);
     EXPECT_SAID(run, "Introdurre un altro disco", "Confermi di volérlo svuotare", "non esiste la cartèlla",
                 "protetto contro la scrittura", "Spostamento terminato.");
     EXPECT_EQ(treeOf(first), (Tree{{"SRC/A", k1}}));
@@ -165,7 +173,8 @@ TEST_F(Copying, ATreeGoesOnOverSeveralDiskettes) {
 
 TEST_F(Copying, EscStopsBetweenFilesAfterAQuestion) {
     plant(c("SRC"), {{"A", "a"}, {"B", "b"}});
-    const auto run = this->run(selectAll("C:\\SRC\\?") + files::move + toRoot('d') + "until Attendere\nnow Esc\n" + yes);
+    const auto run =
+        this->run(selectAll("C:\\SRC\\?") + files::move + toRoot('d') + "until Attendere\nnow Esc\n" + yes);
     EXPECT_SAID(run, "Interrompere lo spostamento", "Selezionato il");
     EXPECT_EQ(treeOf(c("SRC")), (Tree{{"B", "b"}}));
     EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}}));
@@ -174,7 +183,8 @@ TEST_F(Copying, EscStopsBetweenFilesAfterAQuestion) {
 TEST_F(Copying, FoundFilesAreMovedIntoAFolderThatHoldsOneOfThem) {
     const std::string sizeLikeALineEnd(2573, 'b');
     plant(d, {{"A.TXT", "a"}, {"SUB/B.TXT", sizeLikeALineEnd}, {"SUB/C.TXT", "c"}});
-    const auto run = this->run(open("D:\\") + item('r') + typing("*.TXT") + "key *\n" + enter + item('s') + toRoot('d'));
+    const auto run =
+        this->run(open("D:\\") + item('r') + typing("*.TXT") + "key *\n" + enter + item('s') + toRoot('d'));
     EXPECT_SAID(run, "Scègli la destinaziòne dello spostaménto", "Spostaménto terminàto.");
     EXPECT_EQ(treeOf(d), (Tree{{"A.TXT", "a"}, {"B.TXT", sizeLikeALineEnd}, {"C.TXT", "c"}, {"SUB/", ""}}));
     EXPECT_EQ(treeOf(c("TMP")), Tree{});
@@ -184,8 +194,8 @@ TEST_F(Copying, RepeatingAMoveOfFoundFilesSparesThoseAlreadyMoved) {
     plant(c("SRC"), {{"A.TXT", "a"}, {"B.TXT", "b"}});
     plant(d, {{"B.TXT", "old"}});
     const Keys move = item('s') + toRoot('d');
-    const auto run = this->run(open("C:\\SRC") + item('r') + typing("*.TXT") + "key *\n" + enter + move + escape + move +
-                               item('s', 2));
+    const auto run = this->run(open("C:\\SRC") + item('r') + typing("*.TXT") + "key *\n" + enter + move +
+                               escape + move + item('s', 2));
     EXPECT_SAID(run, "Spostaménto terminàto.");
     EXPECT_EQ(treeOf(d), (Tree{{"A.TXT", "a"}, {"B.TXT", "b"}}));
 }
@@ -201,8 +211,10 @@ protected:
 };
 
 TEST_F(OneDrive, TheSourceDisketteIsRefusedAsTheNewOne) {
-    const auto run = this->run(open("A:\\X.TXT") + files::copy + toNewDiskette + enter + insert(target) + enter + enter);
-    EXPECT_SAID(run, "Inserire il nuovo disco", "è ancora il disco di origine", "Inserire il nuovo disco", "Còpia terminata.");
+    const auto run =
+        this->run(open("A:\\X.TXT") + files::copy + toNewDiskette + enter + insert(target) + enter + enter);
+    EXPECT_SAID(run, "Inserire il nuovo disco", "è ancora il disco di origine", "Inserire il nuovo disco",
+                "Còpia terminata.");
     EXPECT_EQ(treeOf(target), (Tree{{"X.TXT", "x"}}));
     EXPECT_EQ(treeOf(c("TMP")), Tree{});
 }

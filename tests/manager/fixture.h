@@ -22,22 +22,37 @@ using Texts = std::vector<std::string>;
 using Tree = std::map<std::string, std::string>;
 
 // The n-th item of a menu that begins with the letter.
-inline Keys item(char letter, int n = 1) { return "key Ctrl+End\ntype " + Ripeti(letter, n) + "\nkey Enter\n"; }
-inline Keys typing(const std::string& text) { return "key Ctrl+Y\ntype " + text + "\nkey Enter\n"; }
+inline Keys item(char letter, int n = 1) {
+    return "key Ctrl+End\ntype " + Ripeti(letter, n) + "\nkey Enter\n";
+}
+inline Keys typing(const std::string& text) {
+    return "key Ctrl+Y\ntype " + text + "\nkey Enter\n";
+}
 inline const Keys enter = "key Enter\n", escape = "key Esc\n", yes = "key s\n", no = "key n\n";
 
 // From the top menu.
-inline Keys open(const std::string& path) { return item('s', 2) + typing(path); }
-inline Keys selectAll(const std::string& pattern) { return open(pattern) + "key *\n" + enter; }
+inline Keys open(const std::string& path) {
+    return item('s', 2) + typing(path);
+}
+inline Keys selectAll(const std::string& pattern) {
+    return open(pattern) + "key *\n" + enter;
+}
 // In the disk menu, then in the menu of the destination folder.
-inline Keys rootOf(char drive) { return "key Ctrl+End\ntype " + std::string{drive} + "\\\n"; }
-inline Keys toRoot(char drive) { return rootOf(drive) + enter; }
+inline Keys rootOf(char drive) {
+    return "key Ctrl+End\ntype " + std::string{drive} + "\\\n";
+}
+inline Keys toRoot(char drive) {
+    return rootOf(drive) + enter;
+}
 inline const Keys toNewDiskette = item('n');
 // The screen line waits until the program asks for a key.
-inline Keys insert(const std::string& disk) { return "screen\ninsert A=" + disk + "\n"; }
+inline Keys insert(const std::string& disk) {
+    return "screen\ninsert A=" + disk + "\n";
+}
 
 namespace files {
-inline const Keys copy = item('c'), move = item('s'), rename = item('r'), erase = item('c', 2), compress = item('c', 3);
+inline const Keys copy = item('c'), move = item('s'), rename = item('r'), erase = item('c', 2),
+                  compress = item('c', 3);
 }
 namespace folders {
 inline const Keys copy = item('c'), move = item('s'), erase = item('c', 2), moveFlat = item('s', 2),
@@ -82,7 +97,8 @@ class Manager : public testing::Test {
 protected:
     Manager() { listPrograms({"PKZIP.EXE", "PKUNZIP.EXE"}); }
 
-    support::Run run(const Keys& keys, support::Session::Entry entry = {.code = CodiceGestioneFile::Normale}) {
+    support::Run run(const Keys& keys,
+                     support::Session::Entry entry = {.code = CodiceGestioneFile::Normale}) {
         entry.program = "ZELDOMAR";
         Texts arguments{"--drive", "D=" + d + optionsOfD};
         if (!driveA.empty()) arguments.insert(arguments.end(), {"--drive", "A=" + driveA});
@@ -101,7 +117,8 @@ protected:
     }
     // An outside program that adds its arguments to calls(), and then runs the script from the root of C:.
     void record(const std::string& path, const std::string& script = "") {
-        session.writeProgram(path, "printf '%s\\r\\n' \"$*\" >> '" + c("CALLS") + "'\ncd '" + session.home() + "/C'\n" + script);
+        session.writeProgram(path, "printf '%s\\r\\n' \"$*\" >> '" + c("CALLS") + "'\ncd '" + session.home() +
+                                       "/C'\n" + script);
     }
     Texts calls() const { return RigheDelTesto(session.readFile("C:\\CALLS")); }
     // "code second-code text", as left for the next program.

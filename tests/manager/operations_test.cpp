@@ -18,17 +18,29 @@ std::string answering(int code, int secondCode) {
 // The first letters of the items of the menu on the last screen.
 std::string offered(const support::Run& run) {
     std::string letters;
-    for (const std::string item : {"Consultare", "Decomprimere tutto", "Copiare", "Comprimere", "Proteggere", "Togliere",
-                                   "Leggere", "Ascoltare", "Eseguire", "Aprire", "Trasmettere", "Elencare", "Modificare"})
-        if (std::ranges::any_of(run.transcript, [&](auto& line) { return line.starts_with("screen") && Contiene(line, item); }))
+    for (const std::string item :
+         {"Consultare", "Decomprimere tutto", "Copiare", "Comprimere", "Proteggere", "Togliere", "Leggere",
+          "Ascoltare", "Eseguire", "Aprire", "Trasmettere", "Elencare", "Modificare"})
+        if (std::ranges::any_of(run.transcript, [&](auto& line) {
+                return line.starts_with("screen") && Contiene(line, item);
+            }))
             letters += (letters.empty() ? "" : " ") + Sinistra(item, 3);
     return letters;
 }
 
 TEST_F(Operations, TheMenuOffersWhatSuitsTheSelection) {
     const std::string dos = AllineaSinistra("MZ", 60) + Byte32(64);
-    plant(d, {{"A.TXT", ""}, {"B.BAT", ""}, {"DOS.EXE", dos + "PE"}, {"WIN.EXE", dos + "NE"}, {"NOT.EXE", "MZ"},
-              {"A.ZIP", ""}, {"B.ZIP", ""}, {"A.WAV", ""}, {"A.MID", ""}, {"BACKUP.001", "b"}, {"CONTROL.001", "c"}});
+    plant(d, {{"A.TXT", ""},
+              {"B.BAT", ""},
+              {"DOS.EXE", dos + "PE"},
+              {"WIN.EXE", dos + "NE"},
+              {"NOT.EXE", "MZ"},
+              {"A.ZIP", ""},
+              {"B.ZIP", ""},
+              {"A.WAV", ""},
+              {"A.MID", ""},
+              {"BACKUP.001", "b"},
+              {"CONTROL.001", "c"}});
     protect(d + "/B.BAT");
     listPrograms({"PLANY.EXE"});
     const struct {
@@ -70,9 +82,10 @@ TEST_F(Operations, TypedPathsAndNamesLeadToTheirFiles) {
 
 TEST_F(Operations, CollectiveRenaming) {
     plant(c("DOC"), {{"A.TXT", "aaa"}, {"B.TXT", "bbbbb"}, {"B.BAK", "old"}});
-    const auto run = this->run(selectAll("C:\\DOC\\*.TXT") + "key Shift+F5\n" + files::rename + typing("X.TXT") +
-                               files::rename + typing("*.BAK") + yes);
-    EXPECT_SAID(run, "Selezionàti 2", "selezionati: 8", "sono più di uno", "è già esistente. Sovrascrìverlo?");
+    const auto run = this->run(selectAll("C:\\DOC\\*.TXT") + "key Shift+F5\n" + files::rename +
+                               typing("X.TXT") + files::rename + typing("*.BAK") + yes);
+    EXPECT_SAID(run, "Selezionàti 2", "selezionati: 8", "sono più di uno",
+                "è già esistente. Sovrascrìverlo?");
     EXPECT_EQ(treeOf(c("DOC")), (Tree{{"A.BAK", "aaa"}, {"B.BAK", "bbbbb"}}));
 }
 
@@ -80,17 +93,18 @@ TEST_F(Operations, RenamingStopsAtWhatIsInTheWay) {
     const Tree tree{{"A", "a"}, {"B", "b"}, {"SUB/", ""}};
     plant(d, tree);
     protect(d + "/B");
-    const auto run = this->run(open("D:\\A") + files::rename + typing("B") + no + files::rename + typing("B") + yes +
-                               files::rename + typing("SUB"));
+    const auto run = this->run(open("D:\\A") + files::rename + typing("B") + no + files::rename +
+                               typing("B") + yes + files::rename + typing("SUB"));
     EXPECT_SAID(run, "non può essere sovrascritto", "Operazione non possìbile.", "Selezionato il");
     EXPECT_EQ(treeOf(d), tree);
 }
 
 TEST_F(Operations, AProtectedFileThatStaysIsNotCalledDeleted) {
     plant(d, {{"A", "a"}, {"B", "b"}});
-    const auto run = this->run(open("D:\\A") + item('p') + selectAll("D:\\?") + files::erase + yes + no + item('t') +
-                               open("D:\\A") + files::erase + no);
-    EXPECT_SAID(run, "Protezione applicata.", "Cancellàrlo ugualménte?", "Selezionato il", "Protezione eliminata");
+    const auto run = this->run(open("D:\\A") + item('p') + selectAll("D:\\?") + files::erase + yes + no +
+                               item('t') + open("D:\\A") + files::erase + no);
+    EXPECT_SAID(run, "Protezione applicata.", "Cancellàrlo ugualménte?", "Selezionato il",
+                "Protezione eliminata");
     EXPECT_NOT_SAID(run, "cancellat");
     EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}}));
 }
@@ -112,13 +126,15 @@ TEST_F(Operations, DeletingFoldersAndAWholeDisk) {
 }
 
 TEST_F(Operations, TheCallerLearnsOnlyWhatReallyHappenedToItsFile) {
-    for (const std::string program : {"LUXTORRA", "TALPIERO", "ARCHIVI"}) record(suiteProgram + program + ".EXE");
+    for (const std::string program : {"LUXTORRA", "TALPIERO", "ARCHIVI"})
+        record(suiteProgram + program + ".EXE");
     const struct {
         Keys keys;
         std::string caller, next, handedOver;
     } cases[] = {
         {escape, "TALPIERO", "TALPIERO", "30 0 C:\\DOC\\A.TXT"},
-        {files::copy + rootOf('d') + item('c', 2) + typing("*.BAK"), "TALPIERO", "LUXTORRA", "3 33 D:\\A.BAK"},
+        {files::copy + rootOf('d') + item('c', 2) + typing("*.BAK"), "TALPIERO", "LUXTORRA",
+         "3 33 D:\\A.BAK"},
         {files::move + toRoot('d'), "ARCHIVI", "LUXTORRA", "4 34 D:\\A.TXT"},
         {files::move + toRoot('d') + escape + escape, "ARCHIVI", "ARCHIVI", "30 0 C:\\DOC\\A.TXT"},
         {files::rename + typing("B.TXT"), "TALPIERO", "LUXTORRA", "3 34 C:\\DOC\\B.TXT"},
@@ -126,7 +142,8 @@ TEST_F(Operations, TheCallerLearnsOnlyWhatReallyHappenedToItsFile) {
     };
     for (const auto& [keys, caller, next, expected] : cases) {
         session.writeFile("C:\\DOC\\A.TXT", "a");
-        const auto run = this->run(keys, {"", SuFileDato, CodiceCaricatore::Cancellato, "C:\\DOC\\A.TXT", caller + ","});
+        const auto run =
+            this->run(keys, {"", SuFileDato, CodiceCaricatore::Cancellato, "C:\\DOC\\A.TXT", caller + ","});
         EXPECT_EQ(run.programs().back(), next) << run;
         EXPECT_EQ(handedOver(), expected) << run;
     }
@@ -140,13 +157,16 @@ TEST_F(Operations, DownloadedFilesAreOfferedForMoving) {
 
 TEST_F(Operations, TheSelectionSurvivesAVisitToTheReaderThatAddsAFile) {
     plant(c("DOC"), {{"B.TXT", "b"}, {"C.DBF", "c"}, {"DD.TXT", "d"}});
-    record(suiteProgram + "TALPIERO.EXE", "cp NAVRO/DATI/VARIAB.DAT GIVEN; echo a > DOC/A.TXT\n" + answering(100, 0) +
+    record(suiteProgram + "TALPIERO.EXE", "cp NAVRO/DATI/VARIAB.DAT GIVEN; echo a > DOC/A.TXT\n" +
+                                              answering(100, 0) +
                                               "echo 'SET NAVROPROG=ZELDOMAR' > NAVRO/DOPONAVR.BAT");
-    const auto run = this->run(selectAll("C:\\DOC\\?.*") + item('s', 2) + files::erase + yes + escape + escape);
+    const auto run =
+        this->run(selectAll("C:\\DOC\\?.*") + item('s', 2) + files::erase + yes + escape + escape);
     EXPECT_EQ(treeOf(c("DOC")), (Tree{{"A.TXT", "a\n"}, {"DD.TXT", "d"}})) << run;
     EXPECT_EQ(handedOver(), "5 0");
 
-    EXPECT_TRUE(session.readFile("C:\\GIVEN").starts_with(" 3 \r\n 0 \r\nZELDOMAR,NAVROMEN,\r\nC:\\DOC\\B.TXT\r\n"));
+    EXPECT_TRUE(
+        session.readFile("C:\\GIVEN").starts_with(" 3 \r\n 0 \r\nZELDOMAR,NAVROMEN,\r\nC:\\DOC\\B.TXT\r\n"));
     const Texts list = RigheDelTesto(session.readFile("C:\\NAVRO\\TEMP\\TALPVAR.TMP"));
     ASSERT_EQ(list.size(), 11u);
     EXPECT_EQ(list[0], "\5" + Byte16(1) + Byte16(2));
@@ -163,8 +183,10 @@ TEST_F(Operations, EachSideKeepsItsSelectionUntilItsListIsReadAgain) {
     plant(c("DOC"), {{"A", "a"}, {"B", "b"}});
     plant(d, {{"X", "x"}, {"Y", "y"}});
     const Keys bothSelected = open("C:\\DOC\\A") + "key Tab\n" + open("D:\\X") + "key Tab\n";
-    const auto run = this->run(bothSelected + files::copy + rootOf('d') + escape + "key Tab\n" + item('c', 2));
-    EXPECT_SAID(run, "Selezionato il", "Selezionato il", "Selezionato il", "Selezionato il", "Scèlta dirètta");
+    const auto run =
+        this->run(bothSelected + files::copy + rootOf('d') + escape + "key Tab\n" + item('c', 2));
+    EXPECT_SAID(run, "Selezionato il", "Selezionato il", "Selezionato il", "Selezionato il",
+                "Scèlta dirètta");
     EXPECT_NOT_SAID(run, "Confermi");
 }
 
@@ -188,12 +210,13 @@ TEST_F(Operations, RunningAndOpeningFiles) {
     record("C:\\NAVRO\\EXEC.COM", "[ \"$3\" != 7 ] || exit 7");
     record("C:\\DOS\\PLANY.EXE");
     listPrograms({"PLANY.EXE"});
-    const auto run = this->run(open("C:\\DOC\\GO.BAT") + item('e') + open("C:\\DOC\\GO.BAT") + item('e', 2) + typing("7") +
-                               open("C:\\DOC\\A.WAV") + item('a') + open("C:\\DOC\\A.WAV") + item('a', 2) + typing("ED") +
-                               open("C:\\DOC\\A.BAS") + item('a') + enter);
+    const auto run = this->run(open("C:\\DOC\\GO.BAT") + item('e') + open("C:\\DOC\\GO.BAT") + item('e', 2) +
+                               typing("7") + open("C:\\DOC\\A.WAV") + item('a') + open("C:\\DOC\\A.WAV") +
+                               item('a', 2) + typing("ED") + open("C:\\DOC\\A.BAS") + item('a') + enter);
     EXPECT_SAID(run, "Programma eseguito.", "codice di errore: 7");
     EXPECT_THAT(calls(), ElementsAre("@C:\\PARLA.BAT GO.BAT", "@C:\\PARLA.BAT GO.BAT 7", "C:\\DOC\\A.WAV",
-                                     "@C:\\PARLA.BAT ED C:\\DOC\\A.WAV", "@C:\\PARLA.BAT C:\\QB45\\QB C:\\DOC\\A.BAS"));
+                                     "@C:\\PARLA.BAT ED C:\\DOC\\A.WAV",
+                                     "@C:\\PARLA.BAT C:\\QB45\\QB C:\\DOC\\A.BAS"));
 }
 
 TEST_F(Operations, SeveralSoundFilesArePlayedByTheCommandsProgram) {
@@ -207,19 +230,25 @@ TEST_F(Operations, SeveralSoundFilesArePlayedByTheCommandsProgram) {
 TEST_F(Operations, ReceptionAsksBeforeItChangesAFile) {
     plant(d, {{"OLD.TXT", "old"}});
     record(suiteProgram + "DIRMOLA.EXE", "head -4 NAVRO/DATI/VARIAB.DAT >> CALLS\n" + answering(504, 0));
-    const auto run = this->run(item('r') + item('a') + open("D:\\OLD.TXT") + escape + open("D:\\OLD.TXT") + item('a', 2) + yes);
+    const auto run = this->run(item('r') + item('a') + open("D:\\OLD.TXT") + escape + open("D:\\OLD.TXT") +
+                               item('a', 2) + yes);
     EXPECT_SAID(run, "è già esistente", "Scègliere il", "ricevuto?", "Selezionato il");
     EXPECT_THAT(calls(), ElementsAre("", " 504 ", " 2 ", "SWAP,NAVROMEN,", "D:\\OLD.TXT"));
 }
 
 TEST_F(Operations, TransmissionPacksLargeFilesOnRequest) {
-    plant(d, {{"A.TXT", std::string(30'000, 'a')}, {"B.TXT", std::string(30'000, 'b')}, {"C.ZIP", std::string(30'000, 'c')}});
+    plant(d, {{"A.TXT", std::string(30'000, 'a')},
+              {"B.TXT", std::string(30'000, 'b')},
+              {"C.ZIP", std::string(30'000, 'c')}});
     session.writeFile("C:\\TMP\\P.ZIP", "the user's");
-    record(suiteProgram + "TERMINAL.EXE", "case $1 in *P.ZIP) unzip -Z1 TMP/P.ZIP | sed 's/$/\\r/' >> CALLS;; esac");
+    record(suiteProgram + "TERMINAL.EXE",
+           "case $1 in *P.ZIP) unzip -Z1 TMP/P.ZIP | sed 's/$/\\r/' >> CALLS;; esac");
     const Keys send = item('t', 2);
-    const auto run = this->run(selectAll("D:\\*.TXT") + send + yes + typing("P.ZIP") + selectAll("D:\\?.*") + send + no +
-                               open("D:\\?.*") + "key Down Space Down Space Enter\n" + send + escape);
-    EXPECT_THAT(calls(), ElementsAre("C:\\TMP\\P.ZIP", "A.TXT", "B.TXT", "D:\\*.*", "D:\\B.TXT D:\\C.ZIP")) << run;
+    const auto run =
+        this->run(selectAll("D:\\*.TXT") + send + yes + typing("P.ZIP") + selectAll("D:\\?.*") + send + no +
+                  open("D:\\?.*") + "key Down Space Down Space Enter\n" + send + escape);
+    EXPECT_THAT(calls(), ElementsAre("C:\\TMP\\P.ZIP", "A.TXT", "B.TXT", "D:\\*.*", "D:\\B.TXT D:\\C.ZIP"))
+        << run;
     EXPECT_EQ(treeOf(c("TMP")), (Tree{{"P.ZIP", "the user's"}}));
 
     session.remove("C:\\CALLS");
