@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <array>
 #include <cerrno>
 #include <unordered_map>
 
@@ -31,15 +32,28 @@ const std::string* shortcutTo(char drive, const std::string& dosFolder) {
     return valid ? &known->second.hostPath : nullptr;
 }
 
+// While a Burst lasts, the two folders last opened. They serve as long as their volume's own opening does.
+struct OpenFolder {
+    std::string dosFolder;
+    Folder folder;
+};
+std::optional<std::array<OpenFolder, 2>> keptOpen;
+
+bool enter(Folder& folder, const std::string& hostPath) {
+    Handle handle = openBeneath(folder.descriptor(), hostPath, folderFlags);
+    if (!handle) return false;
+    folder.handle = std::make_shared<Handle>(std::move(handle));
+    folder.path = joinHost(folder.path, hostPath);
+    folder.indexChecked = false;
+    return true;
+}
+
 DosError descend(Folder& folder, const std::string& dosName) {
     Status status;
     const auto hostName = lookUp(folder, dosName, status);
     if (!hostName) return hostName.error();
     if (!S_ISDIR(status.st_mode)) return DosError::pathNotFound;
-    folder.handle = openBeneath(folder.descriptor(), *hostName, folderFlags);
-    if (!folder.handle) return lastError(folder.volume.drive, Access::reading);
-    folder.path = joinHost(folder.path, *hostName);
-    folder.indexChecked = false;
+    if (!enter(folder, *hostName)) return lastError(folder.volume.drive, Access::reading);
     return DosError::none;
 }
 
@@ -51,12 +65,12 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
     Folder folder{std::move(*volume)};
     if (dosFolder.empty()) return folder;
 
-    if (const std::string* hostPath = shortcutTo(drive, dosFolder)) {
-        folder.handle = openBeneath(folder.descriptor(), *hostPath, folderFlags);
-        if (folder.handle) {
-            folder.path = *hostPath;
-            return folder;
-        }
+    if (keptOpen)
+        for (const OpenFolder& kept : *keptOpen)
+            if (kept.folder.volume.root == folder.volume.root && kept.dosFolder == dosFolder) return kept.folder;
+    if (const std::string* hostPath = shortcutTo(drive, dosFolder); hostPath && enter(folder, *hostPath)) {
+        if (keptOpen) keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder});
+        return folder;
     }
     for (std::size_t start = 0, end = 0; end != dosFolder.npos; start = end + 1) {
         end = dosFolder.find('\\', start);
@@ -136,3 +150,7 @@ DosError makeEntry(const Entry& entry, const std::string& inherited,
 }
 
 }  // namespace machine::storage
+
+machine::files::Burst::Burst() { storage::keptOpen.emplace(); }
+
+machine::files::Burst::~Burst() { storage::keptOpen.reset(); }

@@ -102,7 +102,7 @@ bool hasUnlistedEntries(std::string_view folder) {
     if (!path) return false;
     const auto opened = openFolder(path->drive, path->inner());
     if (!opened) return false;
-    const auto names = readNames(opened->descriptor());
+    const auto names = readNames(opened->descriptor(), Listed::unlessKnownAsFileOrFolder);
     return !names || !std::ranges::all_of(*names, [&](const std::string& name) {
         return listedContent(*opened, name).has_value();
     });

@@ -98,6 +98,14 @@ Result<FileInfo> info(std::string_view path);
 bool hasUnlistedEntries(std::string_view folder);
 bool sameFile(std::string_view path, std::string_view otherPath);
 
+// Speeds up a run of calls on the files of one or two folders. No folder may be renamed or removed meanwhile
+// on a fixed drive, except by another program.
+struct Burst {
+    Burst();
+    Burst(const Burst&) = delete;
+    ~Burst();
+};
+
 // Refuses a read-only file; of a link it removes the link only.
 DosError remove(std::string_view path);
 // Renames or moves a file or folder within its drive. Never replaces: an existing target is accessDenied.

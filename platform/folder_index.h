@@ -13,10 +13,10 @@ namespace machine::storage {
 struct Folder {
     Volume volume;
     std::string path;                   // on the host, from the volume's root
-    Handle handle;                      // not open for the root, which the volume holds
+    std::shared_ptr<const Handle> handle;  // null for the root, which the volume holds
     mutable bool indexChecked = false;  // its index has been found up to date during this call
 
-    int descriptor() const { return handle ? handle.get() : volume.root->get(); }
+    int descriptor() const { return handle ? handle->get() : volume.root->get(); }
     std::string absolutePath() const;
 };
 

@@ -207,7 +207,7 @@ bool renameWithoutReplacing(int fromFolder, const std::string& from, int toFolde
     return errno == ENOENT && renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0;
 }
 
-std::optional<std::vector<std::string>> readNames(int folder) {
+std::optional<std::vector<std::string>> readNames(int folder, Listed listed) {
     const Handle handle(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!handle) return std::nullopt;
     std::vector<std::string> names;
@@ -217,7 +217,8 @@ std::optional<std::vector<std::string>> readNames(int folder) {
         for (const char* at = buffer; at < buffer + length;) {
             const auto* entry = reinterpret_cast<const dirent64*>(at);
             const std::string_view name = entry->d_name;
-            if (name != "." && name != ".." && name != mediaFile) names.emplace_back(name);
+            const bool wanted = listed == Listed::all || (entry->d_type != DT_REG && entry->d_type != DT_DIR);
+            if (wanted && name != "." && name != ".." && name != mediaFile) names.emplace_back(name);
             at += entry->d_reclen;
         }
     }

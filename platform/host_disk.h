@@ -71,8 +71,9 @@ Handle openStepwise(int folder, std::string_view path, int flags);
 std::optional<std::string> followLink(int root, std::string path, Status& target);
 // Returns false and sets errno, to EEXIST when the target is there.
 bool renameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to);
+enum class Listed { all, unlessKnownAsFileOrFolder };
 // Without ".", ".." and the media file; sets errno on failure.
-std::optional<std::vector<std::string>> readNames(int folder);
+std::optional<std::vector<std::string>> readNames(int folder, Listed listed = Listed::all);
 // In nanoseconds; 0 where the host does not keep it.
 std::int64_t birthTime(int folder, const std::string& name);
 std::string joinHost(const std::string& folder, std::string_view name);

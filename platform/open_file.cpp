@@ -31,6 +31,7 @@ struct File::State {
     std::uint32_t insertion = 0;
     bool writable = false;
     bool archiveBitDue = false;
+    bool unused = true;  // and so still at its start
     std::optional<FileStamp> givenStamp;  // outlasts later writes, as in DOS
 
     Status status() const {
@@ -148,6 +149,7 @@ void File::close() {
 Result<std::size_t> File::read(std::span<char> into) {
     if (!state_) return DosError::invalidHandle;
     if (const DosError error = state_->checkDisk(); error != DosError::none) return error;
+    state_->unused = false;
     std::size_t done = 0;
     while (done < into.size()) {
         const ssize_t count = ::read(state_->handle.get(), into.data() + done, into.size() - done);
@@ -168,6 +170,7 @@ Result<std::size_t> File::write(std::string_view bytes) {
     if (limited)
         bytes = bytes.substr(0, std::max<std::int64_t>(before + roomLeft(*state_->slot) - position(), 0));
 
+    state_->unused = false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t count = ::write(state_->handle.get(), bytes.data() + done, bytes.size() - done);
@@ -184,7 +187,8 @@ Result<std::size_t> File::write(std::string_view bytes) {
 }
 
 void File::seek(std::int64_t offset) {
-    if (state_) lseek(state_->handle.get(), std::max<std::int64_t>(offset, 0), SEEK_SET);
+    if (!state_ || (std::exchange(state_->unused, false) && offset == 0)) return;
+    lseek(state_->handle.get(), std::max<std::int64_t>(offset, 0), SEEK_SET);
 }
 
 std::int64_t File::position() const {
@@ -223,6 +227,7 @@ char File::drive() const {
 }
 
 int File::hostDescriptor() const {
+    if (state_) state_->unused = false;
     return state_ ? state_->handle.get() : -1;
 }
 

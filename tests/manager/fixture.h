@@ -6,7 +6,6 @@
 #include <utime.h>
 
 #include <filesystem>
-#include <iostream>
 #include <map>
 
 #include "dialogs/CODICI.h"
@@ -102,9 +101,7 @@ protected:
         entry.program = "ZELDOMAR";
         Texts arguments{"--drive", "D=" + d + optionsOfD};
         if (!driveA.empty()) arguments.insert(arguments.end(), {"--drive", "A=" + driveA});
-        auto run = session.enter(entry, keys, arguments);
-        if (getenv("SHOW")) std::cout << run;
-        return run;
+        return session.enter(entry, keys, arguments);
     }
     std::string c(const std::string& folder) const { return session.hostPath("C:\\" + folder); }
     void protect(const std::string& hostPath) { chmod(hostPath.c_str(), 0444); }
