@@ -260,7 +260,7 @@ void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& dest
     ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
     if (Interrotto) return;
     Lotto lotto{trasferimento, destinazione, static_cast<int>(contenuto.file.size())};
-    for (const files::Burst raffica; VoceElenco& voce : contenuto.file) {
+    for (const files::Burst raffica; VoceElenco & voce : contenuto.file) {
         voce.nome = UnisciPercorso(origine.Intero(), NomeDaFormatoFisso(voce.nome));
         TrasferisciFile(lotto, std::move(voce));
         if (Interrotto) return;

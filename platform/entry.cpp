@@ -67,9 +67,12 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
 
     if (keptOpen)
         for (const OpenFolder& kept : *keptOpen)
-            if (kept.folder.volume.root == folder.volume.root && kept.dosFolder == dosFolder) return kept.folder;
+            if (kept.folder.volume.root == folder.volume.root && kept.dosFolder == dosFolder)
+                return kept.folder;
     if (const std::string* hostPath = shortcutTo(drive, dosFolder); hostPath && enter(folder, *hostPath)) {
-        if (keptOpen) keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder});
+        // A removable disk must stay free to be taken out.
+        if (keptOpen && drives::kind(drive) == drives::Kind::fixed)
+            keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder});
         return folder;
     }
     for (std::size_t start = 0, end = 0; end != dosFolder.npos; start = end + 1) {
@@ -151,6 +154,10 @@ DosError makeEntry(const Entry& entry, const std::string& inherited,
 
 }  // namespace machine::storage
 
-machine::files::Burst::Burst() { storage::keptOpen.emplace(); }
+machine::files::Burst::Burst() {
+    storage::keptOpen.emplace();
+}
 
-machine::files::Burst::~Burst() { storage::keptOpen.reset(); }
+machine::files::Burst::~Burst() {
+    storage::keptOpen.reset();
+}

@@ -12,9 +12,9 @@ namespace machine::storage {
 // An open folder of a volume.
 struct Folder {
     Volume volume;
-    std::string path;                   // on the host, from the volume's root
+    std::string path;                      // on the host, from the volume's root
     std::shared_ptr<const Handle> handle;  // null for the root, which the volume holds
-    mutable bool indexChecked = false;  // its index has been found up to date during this call
+    mutable bool indexChecked = false;     // its index has been found up to date during this call
 
     int descriptor() const { return handle ? handle->get() : volume.root->get(); }
     std::string absolutePath() const;

@@ -31,7 +31,7 @@ struct File::State {
     std::uint32_t insertion = 0;
     bool writable = false;
     bool archiveBitDue = false;
-    bool unused = true;  // and so still at its start
+    bool unused = true;                   // and so still at its start
     std::optional<FileStamp> givenStamp;  // outlasts later writes, as in DOS
 
     Status status() const {
