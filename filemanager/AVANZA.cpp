@@ -19,6 +19,7 @@ constexpr char TrattoBarra = '▓';
 std::optional<FinestraDialogo> finestra;
 std::string OperazioneCorrente;
 int RigaAvanzamento = 0;
+int percentoMostrato = 0;
 
 int LarghezzaBarra() {
     return ColonneSchermo - InizioBarra - 1;
@@ -82,6 +83,7 @@ FinestraAvanzamento::FinestraAvanzamento(std::string_view operazione) : propria_
     if (!propria_) return;
     OperazioneCorrente = operazione;
     finestra.emplace();
+    percentoMostrato = 0;
     DisegnaFinestra();
 }
 
@@ -93,7 +95,7 @@ FinestraAvanzamento::~FinestraAvanzamento() {
 
 bool IndicatoreAvanzamento(int percento, std::string_view operazione) {
     percento = std::clamp(percento, 0, 100);
-    if (finestra) DisegnaBarra(percento);
+    if (finestra && std::exchange(percentoMostrato, percento) != percento) DisegnaBarra(percento);
     const auto tasto = LeggiTasto();
     return tasto &&
            ChiedeInterruzione(InterpretaTasto(*tasto),
