@@ -98,6 +98,6 @@ int main() {
     keyToAnswer();
     const std::pair<std::string, std::string> programs[] = {
         {"NAVROMEN", "/"},    {"ZELDOMAR", "/GEST"},  {"QUIRDA", "/MENU"},       {"ARCHIVI", "NUOVO.DBF"},
-        {"CALCOLO", "/CALC"}, {"VOLPENTA", "/TESTI"}, {"TALPIERO", "TESTO.TXT"}, {"SERVIZI", "/TAB"}};
+        {"CALCOLO", "/CALC"}, {"VOLPENTA", "/TESTO"}, {"TALPIERO", "TESTO.TXT"}, {"SERVIZI", "/TAB"}};
     for (const auto& [program, argument] : programs) residentSize(program, argument);
 }

@@ -13,6 +13,7 @@
 #include "speech/FILEDOS.h"
 #include "speech/ORARIO.h"
 #include "speech/SUBAUDIO.h"
+#include "speech/SUBSCHER.h"
 #include "speech/TESTO.h"
 #include "speech/VIDEO.h"
 
@@ -54,7 +55,7 @@ void AnnunciaLivello() {
     ParlaTesto("Attuàle livéllo di assistènza:" + TestoNumero(LivelloAssistenza) + ".");
     if (LivelloAssistenza != Assistenza::Massima) return;
 
-    LeggiFile(CartellaProgrammi + "GUIDA\\LIVELLO1.HLP", Voce::Valori);
+    LeggiFile(FileGuida("LIVELLO1"), Voce::Valori);
     Risposta risposta;
     while ((risposta = ChiediAllAvvio("Conférmi il livello 1", true)) == Risposta::Nessuna) UscitaProgramma();
     if (risposta != Risposta::No) return;
@@ -65,6 +66,8 @@ void AnnunciaLivello() {
 }
 
 void RicordaTastiDiAiuto() {
+    // Or the lines would stay on the screen, under the next dialog.
+    const FinestraDialogo finestra{false};
     ImpostaVoce(Voce::Valori);
     LeggiRighe(
         {"Ricòrdati che: quando non sai bene cosa fare, puoi aiutarti premèndo il tasto: F 1, oppure il tasto: F 2.",

@@ -20,6 +20,8 @@ namespace {
 
 using Parte::Dettagli, Parte::Guida;
 
+constexpr std::string_view GuidaConfigurazione = "CONFIGUR";
+
 // The fields of ModoLetturaNumeri.
 constexpr int CifrePerGruppo = 0x0F, Raggruppamento = 0x70, PassoRaggruppamento = 0x10, IsolaSeiESette = 0x80;
 
@@ -249,9 +251,11 @@ void MenuConfigurazione() {
     std::vector<std::string> voci;
     for (const auto& impostazione : impostazioni) voci.push_back(impostazione.voce);
     for (std::optional scelta = 1;;) {
-        ImpostaContesto("CONFIGUR");
+        ImpostaContesto(GuidaConfigurazione);
         scelta = ScegliTra("configuraziòne", voci, *scelta);
         if (!scelta) return;
+        // An item with no help of its own keeps that of the menu.
+        if (!Contiene(voci[*scelta - 1], Guida)) ImpostaContesto(GuidaConfigurazione);
         impostazioni[*scelta - 1].configura();
         ParlaTesto("Configuraziòne:");
     }

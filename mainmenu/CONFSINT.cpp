@@ -16,6 +16,8 @@ namespace {
 using enum Sintetizzatore;
 using Parte::Aggiunta, Parte::Dettagli;
 
+constexpr std::string_view GuidaSintetizzatore = "SINTVOCE";
+
 struct Regolazione {
     std::string limiti, attuale, invito;
     std::string definizione, storico;
@@ -79,19 +81,8 @@ void ConfiguraModo() {
     SalvaImpostazioni();
 }
 
-// The synthesizer's line of PORTE.DAT; 0 when it needs no port.
-int RigaDellaPorta() {
-    switch (TipoSintetizzatore) {
-        case Difon: return 2;
-        case Audiobraille: return 3;
-        case Apollo: return 6;
-        case Seriale: return 7;
-        default: return 0;
-    }
-}
-
 void ConfiguraPorta() {
-    EseguiProgrammaFiglio("SERVIZI", CodiceServizi::Porte, Cifre(RigaDellaPorta()));
+    EseguiProgrammaFiglio("SERVIZI", CodiceServizi::Porte, Cifre(RigaPortaSintetizzatore()));
 }
 
 std::optional<Sintetizzatore> ScegliSintetizzatore() {
@@ -143,7 +134,7 @@ void ConfiguraSintetizzatore() {
         {"Modo" + Aggiunta + "di impiègo del sintetizzatòre di voce" + Dettagli +
              "Scèlta del livèllo di attivaziòne del sintetizzatòre di voce",
          ConfiguraModo},
-        {RigaDellaPorta() == 0
+        {RigaPortaSintetizzatore() == 0
              ? ""
              : "Pòrta" + Dettagli + "scèlta della pòrta seriàle a cui è collegàto il sintetizzatòre di voce",
          ConfiguraPorta},
@@ -153,8 +144,11 @@ void ConfiguraSintetizzatore() {
     };
     Menu menu{.titolo = "Configurazione sintetizzatòre di voce", .modo = ModoMenu::Selezione};
     for (const auto& [voce, configura] : parti) menu.voci.push_back(voce);
+    ImpostaContesto(GuidaSintetizzatore);
     if (ScegliVoceMenu(menu) != Tasto::Invio) return;
     for (int n = 1; const auto& [voce, configura] : parti) {
+        // Every choice in a menu changes the context.
+        ImpostaContesto(GuidaSintetizzatore);
         if (CarattereIn(menu.stato, n++) == StatoVoce::Selezionata) configura();
     }
 }

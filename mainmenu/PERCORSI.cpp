@@ -11,11 +11,13 @@
 #include "dialogs/SUBMENU.h"
 #include "dialogs/SUBNAVRO.h"
 #include "mainmenu/RICERCA.h"
+#include "speech/TASTI.h"
 #include "speech/TESTO.h"
 
 namespace {
 
 constexpr int LarghezzaNome = 11;
+constexpr std::string_view GuidaPercorsi = "PERCPROG";
 constexpr CodiceTasto TastoNonDefiniti = Tasto::F5, TastoRicerca = Tasto::F9;
 
 const std::vector<std::string> ProgrammiNoti = {
@@ -74,6 +76,8 @@ bool EliminaPercorso(const std::string& nome, int riga, const TastiLocali& tasti
 
 // Takes the line chosen in the list, and returns the one on which the list is to reopen.
 int ModificaPercorso(const ProgrammaEsterno& programma, int riga) {
+    // The choice in the list has changed the context.
+    ImpostaContesto(GuidaPercorsi);
     const std::string& nome = programma.nome;
     const bool nuovo = programma.cartella.empty();
     Campo campo{.definizione = "128 DPercòrso di: ≡≡" + nome + "≡",

@@ -27,11 +27,6 @@ const std::string FineTesto = "\n\r\n";
 std::optional<machine::Port> PortaSintesi;
 int ErroriPorta = 0;
 
-int RigaDellePorte() {
-    if (TipoSintetizzatore == Difon) return 2;
-    return TipoSintetizzatore == Audiobraille ? 3 : static_cast<int>(TipoSintetizzatore);
-}
-
 bool ControllaModem(machine::Port& porta) {
     if (!porta.write("AT&FE1\r\n")) return false;
     const double scadenza = Secondi() + AttesaModem;
@@ -123,6 +118,16 @@ bool SintetizzatoreSeriale() {
     return TipoSintetizzatore >= Difon && TipoSintetizzatore <= Seriale;
 }
 
+int RigaPortaSintetizzatore() {
+    switch (TipoSintetizzatore) {
+        case Difon: return 2;
+        case Audiobraille: return 3;
+        case Apollo: return 6;
+        case Seriale: return 7;
+        default: return 0;
+    }
+}
+
 bool PortaSintesiAperta() {
     return PortaSintesi.has_value();
 }
@@ -133,7 +138,8 @@ void ChiudiPortaSintetizzatore() {
 
 void ApriPortaSintetizzatore(bool controllaModem) {
     const std::string riserva = "COM2:9600";
-    if (!SintetizzatoreSeriale() || ApriPorta(PortaDispositivo(RigaDellePorte()), controllaModem)) return;
+    if (!SintetizzatoreSeriale() || ApriPorta(PortaDispositivo(RigaPortaSintetizzatore()), controllaModem))
+        return;
     if (!ApriPorta(riserva, controllaModem)) return;
     // The set-up program lets the user record the right port, and may need it meanwhile.
     ChiudiPortaSintetizzatore();

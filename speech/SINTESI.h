@@ -10,6 +10,8 @@ void InviaAlSintetizzatore(std::string_view comando);
 // Bytes as they are, when a serial port is open.
 void ScriviSuPortaSintesi(std::string_view byte);
 bool PortaSintesiAperta();
+// The synthesizer's line of PORTE.DAT; 0 when it needs no port.
+int RigaPortaSintetizzatore();
 void ApriPortaSintetizzatore(bool controllaModem);
 void ChiudiPortaSintetizzatore();
 void InizializzaSerialeSintesi();

@@ -60,7 +60,7 @@ TEST_F(MainMenu, ReturnCodesNameTheItem) {
     for (const auto& [code, item] : {std::pair{503, "Gestione fàil"}, {1401, "Messaggi"}, {3000, "Uscìta"}})
         EXPECT_EQ(session.enter({"NAVROMEN", code, 0, "", ""}, "").spoken(), item + std::string(".\n"));
     const auto run = session.enter({"NAVROMEN", -3, 0, "", ""}, "key n");
-    EXPECT_TRUE(run.saidInOrder({"voler uscire", "Testi."})) << run;
+    EXPECT_TRUE(run.saidInOrder({"voler uscire", "Testo."})) << run;
 }
 
 TEST_F(MainMenu, UnderWindowsTemporaryFilesStay) {

@@ -132,6 +132,40 @@ TEST_F(Settings, SerialSynthesizerOffersItsOwnPort) {
     EXPECT_EQ(session.readFile(suite + "PORTE.DAT"), "\r\n\r\n2:9600\r\n") << run;
 }
 
+TEST_F(Settings, AdvisedKeysBringTheVoiceBackFromAMuteSynthesizer) {
+    const auto keysIn = [](std::string text) {
+        const std::pair<std::string_view, std::string_view> names[] = {{"Pagina sotto", "PageDown"},
+                                                                       {"Pagina sopra", "PageUp"},
+                                                                       {"Sotto", "Down"},
+                                                                       {"Sopra", "Up"},
+                                                                       {"Invio", "Enter"},
+                                                                       {") e premi:", ""},
+                                                                       {",", ""},
+                                                                       {";", ""},
+                                                                       {".", ""}};
+        text.erase(0, text.find("Esc"));
+        for (const auto& [italian, name] : names) text = Sostituisci(text, italian, name);
+        return "key " + text;
+    };
+    auto run = session.run(typeMenu + "key Ctrl+F1\n" + choose(5));
+    EXPECT_TRUE(run.said("torna al menù principale")) << run;
+    const auto advice =
+        std::ranges::find_if(run.transcript, [](auto& line) { return Contiene(line, "non risponde"); });
+    ASSERT_NE(advice, run.transcript.end()) << run;
+    const std::string advisedKeys = keysIn(*advice);
+
+    // The first two stay in the configuration, the others come back in the main menu.
+    for (const int item : {5, 6, 4, 7, 8}) {
+        setSetting(type, " 2 ");
+        setSetting(speech, " 1 ");
+        setSetting(level, " 1 ");
+        run = session.run("key s\n" + typeMenu + choose(item) + advisedKeys);
+        EXPECT_TRUE(run.saidInOrder({"Attèndere,", "17, Configurazione"})) << run;
+        EXPECT_EQ(std::pair(setting(type), setting(speech)), std::pair(2, 1)) << run;
+        EXPECT_EQ(session.readFile(typeFile), " 2 \r\n");
+    }
+}
+
 TEST_F(Settings, DevicesAreSwitchedInBothStartUpFiles) {
     EXPECT_TRUE(session.run(dialog(7)).said("Nessùn dispositìvo disponìbile"));
     const std::string config =

@@ -91,6 +91,25 @@ TEST_F(Start, CommandLineHandsOver) {
     }
 }
 
+TEST_F(Start, FileArgumentIsTakenFromTheCurrentFolder) {
+    session.writeFile("C:\\DATI\\ARCH.DBF", "x");
+    session.writeFile("C:\\AVVIO.TXT",
+                      "CD \\DATI\nDEL \\NAVRO\\DATI\\VARIAB.DAT\n\\NAVRO\\PROG\\NAVROMEN arch.dbf\n"
+                      "COPY \\NAVRO\\DATI\\VARIAB.DAT \\DATO.TXT\n");
+    session.writeProgram(suite + "PROG\\RUBRICA.EXE", "cp AVVIO.TXT NAVRO/DOPONAVR.BAT");
+    stopAt("VOLPENTA");
+    const auto run = session.run(choose(2));
+    EXPECT_TRUE(Contiene(session.readFile("C:\\DATO.TXT"), "\nC:\\DATI\\ARCH.DBF\r")) << run;
+}
+
+TEST_F(Start, HintsLeaveTheScreenToTheMenu) {
+    setSetting(5, " 1 ");
+    const auto run = session.run("key s\nscreen");
+    EXPECT_TRUE(run.said("ti dice dove ti trovi")) << run;
+    for (const auto& line : run.transcript)
+        EXPECT_FALSE(line.starts_with("screen") && Contiene(line, "dove ti trovi")) << run;
+}
+
 TEST_F(Start, MenuWordActsOnceAndNeverLeaves) {
     auto run = session.run("key Esc", {"/calc"});
     EXPECT_EQ(run.programs(), (std::vector<std::string>{"NAVROMEN", "CALCOLO", "NAVROMEN"}));
