@@ -151,10 +151,10 @@ Esito TraslaRecord(File& file, int primo, int quanti, int spostamento, int lungh
     return TraslaFile(file, (primo - 1) * record + 1, spostamento * record, quanti * record);
 }
 
-void AggiungiSaltoPagina(std::string_view nome) {
+bool AggiungiSaltoPagina(std::string_view nome) {
     auto file = ApriFileDos(nome, OpenMode::readWrite);
-    if (!file || file->size() == 0) return;
+    if (!file) return false;
     const std::string salto(1, SaltoPagina);
-    if (LeggiFileDaPosizione(*file, file->size() - 1, 1) != salto)
-        ScriviFileDaPosizione(*file, file->size(), salto);
+    return file->size() == 0 || LeggiFileDaPosizione(*file, file->size() - 1, 1) == salto ||
+           ScriviFileDaPosizione(*file, file->size(), salto);
 }

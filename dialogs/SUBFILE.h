@@ -42,7 +42,8 @@ std::int64_t SpazioLiberoDisco(char unita);
 
 // Records count from 1; a count of 0 means up to the end of the file.
 Esito TraslaRecord(machine::File& file, int primo, int quanti, int spostamento, int lunghezzaRecord);
-void AggiungiSaltoPagina(std::string_view nome);
+// False when one is needed and cannot be written.
+bool AggiungiSaltoPagina(std::string_view nome);
 
 // The nine last bytes of a listing entry: attribute, time, date, size.
 constexpr int LunghezzaCoda = 9;

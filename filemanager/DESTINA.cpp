@@ -173,6 +173,11 @@ bool CambioDisco() {
     }
 }
 
+void SalvaLavoriInterrotti() {
+    SalvaParcheggio();
+    SalvaFileSpostati();
+}
+
 void EliminaCartellaDiTransito() {
     const ValoreTemporaneo esito(Interrotto, false);
     const Luogo transito = CartellaDiTransito();

@@ -40,3 +40,6 @@ std::optional<Luogo> PreparaDestinazione(const Arrivo& arrivo, bool sposta);
 // Asks for the new diskette until the source one is out of the other side's drive.
 bool CambioDisco();
 void EliminaCartellaDiTransito();
+
+// Tells the user where to find what a move or a join, cut short, has left in the temporary folder.
+void SalvaLavoriInterrotti();

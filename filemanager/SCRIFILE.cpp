@@ -1,6 +1,7 @@
 #include "filemanager/SCRIFILE.h"
 
 #include "dialogs/AVVISI.h"
+#include "dialogs/FILESEQ.h"
 #include "dialogs/SUBFILE.h"
 #include "dialogs/SUBSYS.h"
 #include "filemanager/SUBFILE1.h"
@@ -38,21 +39,37 @@ bool CopiaPerUnione(const std::string& origine, const std::string& destinazione,
 }
 
 bool Accoda(const std::string& origine, const std::string& destinazione, bool conSalto) {
-    if (conSalto) AggiungiSaltoPagina(destinazione);
+    if (conSalto && !AggiungiSaltoPagina(destinazione)) return false;
     return CopiaPerUnione(origine, destinazione, Destinazione::InCoda);
 }
 
-bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto,
-                      bool conSalto) {
-    const std::string parcheggio = CartellaTemp + "COPYTEMP.TMP";
-    const bool parcheggiato = CopiaPerUnione(destinazione, parcheggio, Destinazione::Crea);
+// While its target is rewritten the parked copy is the only one, so it takes a name that is not cleared away
+// with the temporary files. A second file tells whose content it is.
+std::string Parcheggio() {
+    return CartellaTemp + "COPYTEMP.DAT";
+}
+
+std::string SegnoDiUnione() {
+    return CartellaTemp + "~UNIONE~.DAT";
+}
+
+bool Parcheggia(const std::string& percorso) {
+    const std::string copia = CartellaTemp + "COPYTEMP.TMP";
+    const bool parcheggiato = CopiaPerUnione(percorso, copia, Destinazione::Crea) &&
+                              ScriviInteroFile(SegnoDiUnione(), percorso) &&
+                              files::rename(copia, Parcheggio()) == DosError::none;
+    if (!parcheggiato) files::remove(copia);
+    return parcheggiato;
+}
+
+bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto, bool conSalto) {
+    if (!SalvaParcheggio()) return false;
+    const bool parcheggiato = Parcheggia(destinazione);
     const bool unito = parcheggiato && CopiaPerUnione(origine, destinazione, Destinazione::Crea) &&
-                       Accoda(parcheggio, destinazione, conSalto);
-    if (parcheggiato && !unito &&
-        !(AncoraInserito(aperto) && CopiaPerUnione(parcheggio, destinazione, Destinazione::Crea)))
-        MettiInSalvo(parcheggio, "Il contenuto che aveva il ≡file: ≡≡" + destinazione + "≡");
-    else
-        files::remove(parcheggio);
+                       Accoda(Parcheggio(), destinazione, conSalto);
+    if (unito || (parcheggiato && AncoraInserito(aperto) && CopiaPerUnione(Parcheggio(), destinazione, Destinazione::Crea)))
+        files::remove(Parcheggio());
+    SalvaParcheggio();
     return unito;
 }
 
@@ -114,6 +131,15 @@ Esito UnisciFile(const std::string& origine, const std::string& destinazione, Un
     TroncaFile(*file, prima.dimensione);
     file->setStamp(prima.dataOra);
     return Esito::NonScritto;
+}
+
+bool SalvaParcheggio() {
+    if (files::info(Parcheggio())) {
+        const std::string proprietario = LeggiInteroFile(SegnoDiUnione()).value_or("");
+        if (!MettiInSalvo(Parcheggio(), "Il contenuto che aveva il ≡file: ≡≡" + proprietario + "≡")) return false;
+    }
+    if (files::info(SegnoDiUnione())) files::remove(SegnoDiUnione());
+    return true;
 }
 
 bool SoloStessoAlias(std::string_view origine, std::string_view destinazione) {

@@ -24,6 +24,8 @@ machine::DosError CambiaNome(std::string_view origine, std::string_view destinaz
 enum class Unione { InCoda = 1, InCodaConSalto, InTesta, InTestaConSalto };
 // After a failure the target is as it was.
 Esito UnisciFile(const std::string& origine, const std::string& destinazione, Unione unione);
+// Puts in safety the old content of a target whose join was cut short. False when it is still parked.
+bool SalvaParcheggio();
 
 // Whether two entries that exist have the same 8.3 name only because their long names share an alias.
 bool SoloStessoAlias(std::string_view origine, std::string_view destinazione);

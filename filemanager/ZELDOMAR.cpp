@@ -5,6 +5,7 @@
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
 #include "dialogs/SUBNAVRO.h"
+#include "filemanager/DESTINA.h"
 #include "filemanager/GANCISEL.h"
 #include "filemanager/OPERCART.h"
 #include "filemanager/OPERFILE.h"
@@ -38,6 +39,8 @@ void OperaSuRadice() {
 
 [[noreturn]] void AvvioProgramma() {
     using namespace CodiceGestioneFile;
+    // Below another program, that work may still be going on.
+    if (!InProgrammaFiglio()) SalvaLavoriInterrotti();
     switch (ParametroNumerico) {
         case SuFileDato: OperaSuFileDato(); break;
         case Scaricati: OperaSuScaricati(); break;
