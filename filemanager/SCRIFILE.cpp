@@ -62,12 +62,14 @@ bool Parcheggia(const std::string& percorso) {
     return parcheggiato;
 }
 
-bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto, bool conSalto) {
+bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto,
+                      bool conSalto) {
     if (!SalvaParcheggio()) return false;
     const bool parcheggiato = Parcheggia(destinazione);
     const bool unito = parcheggiato && CopiaPerUnione(origine, destinazione, Destinazione::Crea) &&
                        Accoda(Parcheggio(), destinazione, conSalto);
-    if (unito || (parcheggiato && AncoraInserito(aperto) && CopiaPerUnione(Parcheggio(), destinazione, Destinazione::Crea)))
+    if (unito || (parcheggiato && AncoraInserito(aperto) &&
+                  CopiaPerUnione(Parcheggio(), destinazione, Destinazione::Crea)))
         files::remove(Parcheggio());
     SalvaParcheggio();
     return unito;
@@ -136,7 +138,8 @@ Esito UnisciFile(const std::string& origine, const std::string& destinazione, Un
 bool SalvaParcheggio() {
     if (files::info(Parcheggio())) {
         const std::string proprietario = LeggiInteroFile(SegnoDiUnione()).value_or("");
-        if (!MettiInSalvo(Parcheggio(), "Il contenuto che aveva il ≡file: ≡≡" + proprietario + "≡")) return false;
+        if (!MettiInSalvo(Parcheggio(), "Il contenuto che aveva il ≡file: ≡≡" + proprietario + "≡"))
+            return false;
     }
     if (files::info(SegnoDiUnione())) files::remove(SegnoDiUnione());
     return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "launcher/home.h"
 #include "launcher/text.h"
@@ -38,9 +39,9 @@ std::string handOver(const Session::Entry& entry) {
            "\r\n\r\n" + numberLine(0) + "\r\n" + numberLine(0);
 }
 
-bool crashed(const Run& run) {
+bool crashed(const Run& run, int kills) {
     const auto isCrash = [](const std::string& line) { return line.starts_with("crash "); };
-    return run.status > Run::scriptRanOut || std::ranges::any_of(run.transcript, isCrash) ||
+    return run.status > Run::scriptRanOut || std::ranges::count_if(run.transcript, isCrash) > kills ||
            run.errors.find("Sanitizer") != std::string::npos ||
            run.errors.find("runtime error:") != std::string::npos;
 }
@@ -88,6 +89,7 @@ std::ostream& operator<<(std::ostream& out, const Run& run) {
 struct Session::State {
     TemporaryFolder folder;
     std::string launcher = NAVRO_LAUNCHER;
+    int kills = 0;
 
     std::string file(const char* name) const { return folder.path() + '/' + name; }
 };
@@ -113,7 +115,8 @@ Run Session::run(std::string_view script, const std::vector<std::string>& argume
     const std::string transcript = fromUtf8(launcher::readHostFile(transcriptFile).value_or(""));
     for (const std::string_view line : launcher::split(transcript, '\n')) run.transcript.emplace_back(line);
     run.errors = fromUtf8(launcher::readHostFile(errorsFile).value_or(""));
-    if (crashed(run)) ADD_FAILURE() << "A program or the launcher crashed." << run;
+    if (crashed(run, std::exchange(state_->kills, 0)))
+        ADD_FAILURE() << "A program or the launcher crashed." << run;
     return run;
 }
 
@@ -179,6 +182,10 @@ std::string Session::home() const {
 
 void Session::useLauncher(const std::string& executable) {
     state_->launcher = executable;
+}
+
+void Session::expectKill() {
+    state_->kills = 1;
 }
 
 }  // namespace support

@@ -66,6 +66,8 @@ public:
     std::string home() const;
     // Runs another installation's launcher in the place of the one that was built.
     void useLauncher(const std::string& executable);
+    // The test itself will kill a program in the next run, which is then no failure.
+    void expectKill();
 
 private:
     struct State;
