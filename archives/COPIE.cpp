@@ -7,6 +7,7 @@
 #include "dialogs/DOMANDA.h"
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
+#include "filemanager/SUBFILE1.h"
 
 namespace {
 
@@ -50,6 +51,32 @@ bool CopiaArchivio(const FileArchivio& origine, const FileArchivio& destinazione
     return record.Conferma(&memo);
 }
 
+FileArchivio InAttesaPer(const std::string& archivio) {
+    const std::string memo = PercorsoMemo(archivio), radice = memo.substr(0, memo.size() - 3);
+    return {radice + "$BF", radice + "$BT"};
+}
+
+// The records go first: alone, they would be taken for a restore to be finished.
+void Scarta(const FileArchivio& inAttesa) {
+    machine::files::remove(inAttesa.record);
+    if (!machine::files::info(inAttesa.record)) machine::files::remove(inAttesa.memo);
+}
+
+// Two files cannot be replaced in one step. Both wait beside the archive, and once the memo file is in its
+// place the records follow it, if need be at the next opening.
+bool RimettiCopia(int slot) {
+    const FileArchivio copia = CopiaDelloSlot(slot), archivio = FileDi(Caricati[slot].percorso);
+    if (DimensioneFile(copia.memo) < 0) return CopiaArchivio(copia, archivio);
+    const FileArchivio inAttesa = InAttesaPer(archivio.record);
+    if (FileProtetto(archivio.record) || !CopiaArchivio(copia, inAttesa) ||
+        machine::files::replace(inAttesa.memo, archivio.memo) != machine::DosError::none) {
+        Scarta(inAttesa);
+        return false;
+    }
+    CompletaRipristino(archivio.record);
+    return true;
+}
+
 bool SalvaConAltroNome(int numero) {
     Slot& slot = Caricati[numero];
     std::string scelto;
@@ -62,7 +89,7 @@ bool SalvaConAltroNome(int numero) {
 
     // The changes are safe under the new name before the old one loses them.
     if (!CopiaArchivio(FileDi(slot.percorso), FileDi(scelto))) return false;
-    if (!CopiaArchivio(CopiaDelloSlot(numero), FileDi(slot.percorso))) return AnnunciaErrore();
+    if (!RimettiCopia(numero)) return AnnunciaErrore();
     if (slot.titolo == NomeFileParlato(slot.percorso)) slot.titolo = NomeFileParlato(scelto);
     slot.percorso = scelto;
     if (numero == SlotCorrente) RiapriArchivio(Ordine::Conserva);
@@ -105,11 +132,25 @@ bool CopiaPrimaDelleModifiche() {
 
 bool AnnullaModificheArchivio(int numero) {
     Slot& slot = Caricati[numero];
-    if (!ConCopia(numero) || !CopiaArchivio(CopiaDelloSlot(numero), FileDi(slot.percorso)))
+    if (!ConCopia(numero) || !RimettiCopia(numero))
         return AnnunciaErrore();
     slot.archivioModificato = slot.numeroRecord = slot.recordSelezionati = 0;
     if (numero == SlotCorrente) RiapriArchivio(Ordine::Ricrea);
     return true;
+}
+
+bool CompletaRipristino(const std::string& archivio) {
+    const FileArchivio inAttesa = InAttesaPer(archivio);
+    const auto record = machine::files::info(inAttesa.record);
+    // An archive that has been written since is not taken back.
+    if (!record || machine::files::info(inAttesa.memo) || machine::files::info(archivio)->stamp > record->stamp) {
+        if (record || machine::files::info(inAttesa.memo)) Scarta(inAttesa);
+        return true;
+    }
+    if (machine::files::replace(inAttesa.record, archivio) == machine::DosError::none) return true;
+    AbbandonaMenu = false;
+    AnnunciaFileNonScritto(archivio);
+    return false;
 }
 
 bool SalvaModificheArchivio(int numero) {

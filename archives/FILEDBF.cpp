@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "archives/COPIE.h"
 #include "archives/PUNTATOR.h"
 #include "archives/STATO.h"
 #include "archives/VALORI.h"
@@ -33,6 +34,7 @@ std::string LeggiByte(std::int64_t da, int quanti) {
 }
 
 bool ApriFileDbf() {
+    if (!CompletaRipristino(Corrente().percorso)) return false;
     auto file = ApriHandleDos(Corrente().percorso, OpenMode::read);
     if (!file) {
         AnnunciaErroreLettura(Corrente().percorso);
@@ -90,8 +92,8 @@ std::string RecordInMano() {
 
 bool Sovrascrivi(File& file, std::int64_t da, std::string_view byte) {
     Corrente().archivioModificato = 1;
-    return ScriviFileDaPosizione(file, da, byte) &&
-           ScriviFileDaPosizione(file, PostoData, DataOdiernaDbf()) && file.sync() == machine::DosError::none;
+    return ScriviFileDaPosizione(file, PostoData, DataOdiernaDbf()) && ScriviFileDaPosizione(file, da, byte) &&
+           file.sync() == machine::DosError::none;
 }
 
 // The count is raised last, so that it never includes half a record.
@@ -99,8 +101,12 @@ bool Accoda(File& file, const std::string& record) {
     const int numero = Corrente().numeroRecord + 1;
     const std::int64_t dimensione = file.size();
     const std::string coperti = LeggiByte(InizioRecord(numero), Lunghezza(record) + 1);
+    const std::string conteggio = LeggiByte(PostoConteggio, 4);
     if (!ScriviFileDaPosizione(file, InizioRecord(numero), record + FineDati) ||
         !Sovrascrivi(file, PostoConteggio, Byte32(numero))) {
+        // A record that is still counted has to stay.
+        if (LeggiByte(PostoConteggio, 4) != conteggio && !ScriviFileDaPosizione(file, PostoConteggio, conteggio))
+            return false;
         TroncaFile(file, dimensione);
         ScriviFileDaPosizione(file, InizioRecord(numero), coperti);
         return false;
