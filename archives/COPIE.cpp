@@ -132,8 +132,7 @@ bool CopiaPrimaDelleModifiche() {
 
 bool AnnullaModificheArchivio(int numero) {
     Slot& slot = Caricati[numero];
-    if (!ConCopia(numero) || !RimettiCopia(numero))
-        return AnnunciaErrore();
+    if (!ConCopia(numero) || !RimettiCopia(numero)) return AnnunciaErrore();
     slot.archivioModificato = slot.numeroRecord = slot.recordSelezionati = 0;
     if (numero == SlotCorrente) RiapriArchivio(Ordine::Ricrea);
     return true;
@@ -143,7 +142,8 @@ bool CompletaRipristino(const std::string& archivio) {
     const FileArchivio inAttesa = InAttesaPer(archivio);
     const auto record = machine::files::info(inAttesa.record);
     // An archive that has been written since is not taken back.
-    if (!record || machine::files::info(inAttesa.memo) || machine::files::info(archivio)->stamp > record->stamp) {
+    if (!record || machine::files::info(inAttesa.memo) ||
+        machine::files::info(archivio)->stamp > record->stamp) {
         if (record || machine::files::info(inAttesa.memo)) Scarta(inAttesa);
         return true;
     }

@@ -92,8 +92,8 @@ std::string RecordInMano() {
 
 bool Sovrascrivi(File& file, std::int64_t da, std::string_view byte) {
     Corrente().archivioModificato = 1;
-    return ScriviFileDaPosizione(file, PostoData, DataOdiernaDbf()) && ScriviFileDaPosizione(file, da, byte) &&
-           file.sync() == machine::DosError::none;
+    return ScriviFileDaPosizione(file, PostoData, DataOdiernaDbf()) &&
+           ScriviFileDaPosizione(file, da, byte) && file.sync() == machine::DosError::none;
 }
 
 // The count is raised last, so that it never includes half a record.
@@ -105,7 +105,8 @@ bool Accoda(File& file, const std::string& record) {
     if (!ScriviFileDaPosizione(file, InizioRecord(numero), record + FineDati) ||
         !Sovrascrivi(file, PostoConteggio, Byte32(numero))) {
         // A record that is still counted has to stay.
-        if (LeggiByte(PostoConteggio, 4) != conteggio && !ScriviFileDaPosizione(file, PostoConteggio, conteggio))
+        if (LeggiByte(PostoConteggio, 4) != conteggio &&
+            !ScriviFileDaPosizione(file, PostoConteggio, conteggio))
             return false;
         TroncaFile(file, dimensione);
         ScriviFileDaPosizione(file, InizioRecord(numero), coperti);

@@ -5,6 +5,7 @@
 
 #include "dialogs/FILESEQ.h"
 #include "speech/TESTO.h"
+#include "tests/archives/fixture.h"
 #include "tests/support/host_files.h"
 #include "tests/support/session.h"
 
@@ -12,46 +13,9 @@ namespace {
 
 const std::string P = "C:\\DATI\\P.DBF", Q = "C:\\DATI\\Q.DBF", memoFile = "C:\\DATI\\P.DBT";
 
-struct Field {
-    std::string name;
-    char type, length, decimals = 0;
-};
-
-// Dated as the session's clock.
-std::string dbf(const std::vector<Field>& fields, const std::vector<std::string>& records,
-                std::string end = "\x1A") {
-    std::string descriptors;
-    int size = 1;
-    char version = 3;
-    for (const auto& field : fields) {
-        descriptors += field.name + Ripeti(0, 11 - field.name.size()) + field.type + Ripeti(0, 4) +
-                       field.length + field.decimals + Ripeti(0, 14);
-        size += field.length;
-        if (field.type == 'M') version = 131;
-    }
-    std::string bytes = std::string{version, 25, 3, 1} + Byte32(records.size()) +
-                        Byte16(descriptors.size() + 33) + Byte16(size) + Ripeti(0, 20) + descriptors + '\r';
-    for (const auto& record : records) bytes += AllineaSinistra(record, size);
-    return bytes + end;
-}
-
 const std::vector<Field> fields = {{"NOME", 'C', 10}, {"IMP", 'N', 6, 2}};
 const std::string rosso = " Rosso      10.00", bianche = " Bianche    -5.00", ferroso = " Ferroso     7.00";
 const std::string original = dbf(fields, {rosso, bianche, ferroso});
-
-std::string keys(const std::string& names) {
-    return "key " + names + "\n";
-}
-std::string enter(const std::string& text) {
-    return "type " + text + "\n" + keys("Enter");
-}
-// Item n of the menu that is open.
-std::string item(int n) {
-    std::string names = "PageUp";
-    while (--n > 0) names += " Down";
-    return keys(names + " Enter");
-}
-const std::string keep = keys("Esc s"), discard = keys("Esc n"), leave = keys("Esc");
 
 std::string shell(const std::string& command) {
     std::string output;
@@ -68,11 +32,7 @@ protected:
     // The script must bring the program to its end.
     void run(const std::string& script, const std::vector<std::string>& paths = {P},
              const std::vector<std::string>& arguments = {}) {
-        std::string list = "\5" + Byte16(1) + Byte16(paths.size()) + FineRiga;
-        for (const auto& path : paths)
-            list += TestoDelleRighe(
-                {path, "Titolo" + Sinistra(Destra(path, 5), 1), "", " 101  0  0  0  0  0  0  0  0  0 ", ""});
-        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", list);
+        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList(paths));
         last = session.enter({"ARCHIVI", 4}, script, arguments);
         EXPECT_EQ(last.status, support::Run::userLeft) << last;
     }

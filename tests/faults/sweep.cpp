@@ -23,11 +23,25 @@ constexpr std::pair<Fault, const char*> kinds[] = {
 constexpr std::size_t sampleSize = 5;
 const std::string leaveSuite = "key Esc s\n";
 
+bool namesFailure(const std::string& line) {
+    const char* words[] = {"rrore", "rròre",      "ossìbile",   "ossibile",
+                           "pieno", "interrotta", "interròtta", "interrótto"};
+    const auto inLine = [&](const char* word) { return line.find(word) != line.npos; };
+    return line.starts_with("say ") && std::ranges::any_of(words, inLine);
+}
+
 bool tellsOfFailure(const Run& run) {
-    const char* words[] = {"rrore", "rròre",  "ossìbile",   "ossibile",
-                           "pieno", "spazio", "interrotta", "interròtta"};
-    return run.status == Run::failed ||
-           std::ranges::any_of(words, [&](const char* word) { return run.said(word); });
+    return std::ranges::any_of(run.transcript, namesFailure);
+}
+
+// The keys of a user who stops at the first word of a failure.
+std::string keysBeforeFailure(const Run& run) {
+    std::string script;
+    for (const std::string& line : run.transcript) {
+        if (namesFailure(line)) break;
+        if (line.starts_with("key ")) script += line + '\n';
+    }
+    return script;
 }
 
 // A machine that holds the operation's files.
@@ -38,11 +52,11 @@ public:
         for (const auto& [path, content] : files) support::writeHostFile(root_ / path, content);
     }
 
-    Run operate(const Operation& operation, Injection injection) {
+    Run operate(const support::Session::Entry& entry, const std::string& script, Injection injection) {
         if (injection.fault == Fault::kill) session_.expectKill();
         Run run;
         calls = inject(injection, {root_ / "C", root_ / "D", root_ / "A", root_ / "NEW"},
-                       [&] { run = session_.enter(operation.entry, onHost(operation.script), drives()); });
+                       [&] { run = session_.enter(entry, onHost(script), drives()); });
         return run;
     }
 
@@ -87,11 +101,15 @@ public:
     explicit Sweep(const Operation& operation) : operation_(operation) {}
 
     // The calls that were made.
-    std::vector<std::string> attempt(Injection injection, const std::string& name, bool shown = false) {
+    std::vector<std::string> attempt(Injection injection, const std::string& name, bool shown = false,
+                                     const std::string& fewerKeys = {}) {
         Computer computer(operation_.files);
-        std::vector<Run> runs = {computer.operate(operation_, injection)};
+        const std::string& script = fewerKeys.empty() ? operation_.script : fewerKeys;
+        std::vector<Run> runs = {computer.operate(operation_.entry, script, injection)};
         Outcome outcome{computer.files(), runs[0].spoken(), injection.fault == Fault::kill};
         std::string wrong = judgeOperation(injection, runs[0], outcome);
+        if (!wrong.empty() && operation_.keysMayStray && fewerKeys.empty() && tellsOfFailure(runs[0]))
+            return attempt(injection, name, shown, keysBeforeFailure(runs[0]));
         if (wrong.empty() && restarted_.insert(outcome.files).second) {
             runs.push_back(computer.restart(operation_));
             outcome = {computer.files(), outcome.spoken + runs[1].spoken(), outcome.killed, true};

@@ -30,6 +30,9 @@ struct Operation {
     Files files;
     support::Session::Entry entry;
     std::string script;
+    // After a failure the rest of the script may be taken for data. A run that ends wrong is then repeated
+    // without it.
+    bool keysMayStray = false;
     // The new start: the suite's command line, and keys that end in the main menu.
     std::vector<std::string> commandLine;
     std::string aftermath;
