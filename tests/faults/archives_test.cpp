@@ -33,8 +33,8 @@ std::string reading(const Files& files, const std::string& stem) {
             std::string value = Rifila(bytes.substr(header + n * length + offset, bytes[field + 16]));
             if (bytes[field + 11] == 'M' && !value.empty()) {
                 const std::size_t start = std::stoul(value) * 512, end = memos.find('\x1A', start);
-                value = end == memos.npos ? "(no such memo)"
-                                          : Dividi(memos.substr(start, end - start) + FineRiga, FineRiga)[0];
+                value = end == memos.npos ? "(no such memo)" : memos.substr(start, end - start);
+                if (value.ends_with(FineRiga)) value.resize(value.size() - FineRiga.size());
             }
             rows[n + 1] += comma + value;
         }
@@ -44,20 +44,27 @@ std::string reading(const Files& files, const std::string& stem) {
     return text;
 }
 
+// A block for each text.
+std::string memoFile(const std::vector<std::string>& texts) {
+    std::string bytes = AllineaSinistra(Byte32(texts.size() + 1), 512);
+    for (const std::string& text : texts) bytes += AllineaSinistra(text + '\x1A', 512);
+    return bytes;
+}
+
 const std::vector<Field> name = {{"NOME", 'C', 10}}, nameAndNotes = {name[0], {"NOTE", 'M', 10}};
 const Files plain = {{"D/P.DBF", dbf(name, {" Rosso", "*Tolto", " ", " Rosso", " Verde"})}};
 const std::string plainly = "NOME|Rosso|Tolto||Rosso|Verde";
 
 const Files withMemos = {
     {"D/P.DBF", dbf(nameAndNotes, {" Rosso              1", " Verde              2", " Blu"})},
-    {"D/P.DBT", AllineaSinistra(Byte32(3), 512) + AllineaSinistra("primo\x1A", 512) +
-                    AllineaSinistra("secondo\x1A", 512)}};
+    {"D/P.DBT", memoFile({"primo", "secondo"})}};
 const std::string noted = "NOME,NOTE|Rosso,primo|Verde,secondo|Blu,";
 
 const std::string rewriteFirstMemo = item(2) + keys("Down Enter Enter Ctrl+Y") + enter("uno") + keys("Esc s");
 const std::string writeLastMemo = keys("Ctrl+End Down Enter") + enter("tre") + keys("Enter Esc s");
 const std::string bothMemos = rewriteFirstMemo + writeLastMemo;
 const std::string renoted = "NOME,NOTE|Rosso,uno|Verde,secondo|Blu,tre";
+const std::string nearlyABlock(508, 'x');
 const std::string firstWorkFile = "ARCHIVI create D/AUSILO.TMP";
 
 struct Case {
@@ -84,6 +91,7 @@ const Case cases[] = {
      item(8) + item(3) + item(1) + item(5) + enter("oss") + keys("n") + keep,
      {plainly, "NOME||Verde"},
      "Eliminàti"},
+    {"DeleteAll", plain, item(8) + item(4) + keys("s") + keep, {plainly, "NOME"}},
     {"FillAField", plain, item(8) + item(7) + item(1) + enter("X") + keep, {plainly, "NOME|X|Tolto|X|X|X"}},
     {"RestructureAddingAMemoField",
      plain,
@@ -110,6 +118,12 @@ const Case cases[] = {
      withMemos,
      item(2) + keys("Down PageDown Enter Shift+F9 Esc s") + leave + keep,
      {noted, "NOME,NOTE|Rosso,primo|Verde,|Blu,"}},
+    {"MoveAMemoThatGrows",
+     {*withMemos.begin(), {"D/P.DBT", memoFile({nearlyABlock, "secondo"})}},
+     item(2) + keys("Down Enter Down Enter") + enter("ancora") + keys("Enter Esc s") + leave + keep,
+     {"NOME,NOTE|Rosso," + nearlyABlock + "|Verde,secondo|Blu,",
+      "NOME,NOTE|Rosso," + nearlyABlock + "\r\nancora|Verde,secondo|Blu,"}},
+    {"DiscardWithoutMemos", plain, item(8) + item(4) + keys("s") + discard, {"NOME", plainly}},
     {"Discard",
      withMemos,
      bothMemos + leave + discard,
