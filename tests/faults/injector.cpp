@@ -5,7 +5,6 @@
 #include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "platform/host_disk.h"
+#include "tests/support/host_command.h"
 
 namespace faults {
 namespace {
@@ -53,8 +54,8 @@ constexpr SystemCall systemCalls[] = {
     {SYS_unlinkat, Kind::remove, 0, 1},
 };
 
-// Binds the calling thread, and whatever it starts.
-Handle holdCalls() {
+// Binds the calling thread, and whatever it starts. Returns the listener, or -1.
+int holdCalls() {
     std::vector<sock_filter> filter = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
     for (const SystemCall& call : systemCalls) {
         filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call.number, 0, 1));
@@ -63,7 +64,7 @@ Handle holdCalls() {
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
-    return Handle(syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+    return syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
 }
 
 // A call that waits for its answer, seen through /proc.
@@ -207,23 +208,30 @@ void answerOne(int listener, Judge& judge) {
 }  // namespace
 
 bool canInject() {
-    return std::async(std::launch::async, [] { return static_cast<bool>(holdCalls()); }).get();
+    const pid_t trial = fork();
+    if (trial == 0) _exit(holdCalls() < 0);
+    return support::exitStatusOf(trial) == 0;
 }
 
+// Even a sanitizer's own writes are held in the worker, so it is served from its first step to its very end.
 std::vector<std::string> inject(Injection injection, const std::vector<std::string>& drives,
                                 const std::function<void()>& work) {
+    constexpr int notYet = -2, patienceMilliseconds = 2;
     Judge judge(injection, drives);
-    std::promise<Handle> held;
-    const Handle finished(eventfd(0, EFD_CLOEXEC));
+    std::atomic<int> held = notYet;
+    std::atomic<pid_t> thread = 0;
     std::packaged_task<void()> task(work);
     const std::jthread worker([&] {
-        held.set_value(holdCalls());
+        thread = gettid();
+        held = holdCalls();
+        held.notify_one();
         task();
-        eventfd_write(finished.get(), 1);
     });
-    const Handle listener = held.get_future().get();
-    for (pollfd events[] = {{listener.get(), POLLIN, 0}, {finished.get(), POLLIN, 0}}; !events[1].revents;) {
-        if (poll(events, std::size(events), -1) > 0 && events[0].revents & POLLIN)
+    held.wait(notYet);
+    const Handle listener(held);
+    while (tgkill(getpid(), thread, 0) == 0) {
+        pollfd event{listener.get(), POLLIN, 0};
+        if (poll(&event, 1, patienceMilliseconds) > 0 && event.revents & POLLIN)
             answerOne(listener.get(), judge);
     }
     task.get_future().get();
