@@ -62,10 +62,12 @@ std::string InvitoCampo(const CampoArchivio& campo) {
 void StrutturaArchivio() {
     const VoceTemporanea voce{Voce::Normale};
     const std::string data = Porzione(IntestazioneCorrente(), PostoData + 1, 3);
+    // Other programs count the years from 1900.
+    const int anno = CarattereIn(data, 1);
     std::vector<std::string> righe = {
         "Archivio: " + Corrente().titolo,
         "Data aggiornamento: " + Cifre(CarattereIn(data, 3)) + " " + NomeMese(CarattereIn(data, 2)) +
-            TestoNumero(CarattereIn(data, 1)),
+            TestoNumero(anno < 100 ? anno : 1900 + anno),
         "Record totali:" + TestoNumero(Corrente().numeroRecord),
         "Lunghezza di ogni record:" + TestoNumero(Struttura().lunghezzaRecord) + " ≡byte",
         "Campi per ogni record:" + TestoNumero(NumeroCampi())};

@@ -12,6 +12,7 @@
 #include "archives/GRIGLIA.h"
 #include "archives/POSIZION.h"
 #include "archives/STATO.h"
+#include "archives/VALORI.h"
 #include "dialogs/AVVISI.h"
 #include "dialogs/DOMANDA.h"
 #include "dialogs/LOCALI.h"
@@ -168,13 +169,16 @@ void Tabella::Entra() {
 
 void Tabella::PronunciaCella() {
     const int campo = Corrente().campoCorrente;
-    if (pronuncia_ == Pronuncia::Tutto &&
-        CarattereIn(Corrente().campiNomeLetto, campo) == StatoVoce::Selezionata) {
+    const bool conNome = pronuncia_ == Pronuncia::Tutto &&
+                         CarattereIn(Corrente().campiNomeLetto, campo) == StatoVoce::Selezionata;
+    if (conNome) {
         ImpostaVoce(Voce::Etichette);
         ParlaTesto(CampoNumero(campo).nome + ":");
     }
     ImpostaVoce(Voce::Valori);
-    if (pronuncia_ != Pronuncia::Nulla && campo <= campoMassimoVisitato_ && !CellaConEditor())
+    // The editor says nothing of an empty value, and no move may end in silence.
+    const bool dettoDallEditor = CellaConEditor() && !ValoreVuoto(ValoreInMano(campo));
+    if (pronuncia_ != Pronuncia::Nulla && !dettoDallEditor && (campo <= campoMassimoVisitato_ || !conNome))
         PronunciaValoreCampo(campo);
     campoMassimoVisitato_ = std::max(campoMassimoVisitato_, campo);
     pronuncia_ = Pronuncia::Tutto;

@@ -237,3 +237,44 @@ TEST_F(Archives, HandsTheRecordNumberToDbase) {
     run(item(4) + item(1) + item(1) + item(1) + keys("Ctrl+Home Alt+Esc Esc") + leave);
     expectFile("C:\\SEEN.TXT", "USE " + P + "\r\nGO 2\r\nEDIT\r\n");
 }
+
+TEST_F(Archives, NothingIsChangedWithoutABackup) {
+    session.writeFile("C:\\TMP\\EDITNAVR.001\\IN_THE.WAY", "");
+    run(item(2) + item(8) + item(4) + keys("s") + leave);
+    expectSaid({"Si è verificato un errore", "Si è verificato un errore"});
+    expectFile(P, original);
+}
+
+TEST_F(Archives, RestructureKeepsAMemoFileAndStopsAtABadDate) {
+    session.writeFile(memoFile, "their texts");
+    run(item(6) + item(2) + keys("Enter") + item(3) + item(1) + item(6) + item(1) + item(5) + item(3) +
+        enter("note") + item(5) + keep);
+    expectSaid({"Nel record: 1, il campo: NOME, non può essere convertito"});
+    expectFile(P, dbf({fields[0], fields[1], {"NOTE", 'M', 10}}, {rosso, bianche, ferroso}));
+    expectFile(memoFile, "their texts");
+}
+
+TEST_F(Archives, TheOrderOutlivesTheProgramUnlessItsFileIsBad) {
+    run(item(4) + item(1) + item(1) + leave);
+    const std::string resume = keys("Ctrl+Home Shift+F1 Esc Esc");
+    last = session.enter({"ARCHIVI", 407}, resume);
+    expectSaid({"Bianche", "Un archìvio è un insieme"});
+    const std::string entry = Byte32(2) + Byte16(0);
+    session.writeFile("C:\\NAVRO\\TEMP\\PUNT1.TMP", entry + entry + entry);
+    session.enter({"ARCHIVI", 407}, resume);
+    EXPECT_EQ(order(), (std::vector{1, 2, 3}));
+}
+
+TEST_F(Archives, AForeignFileOrATextAmongTheSlotsLosesNoChange) {
+    session.writeFile(Q, "un testo");
+    run(item(2) + "type X\n" + keys("Tab Esc") + discard, {P, Q});
+    expectSaid({"non è un archìvio DBF", "Salvare le modifiche"});
+    expectFile(P, original);
+
+    const std::string list = "C:\\NAVRO\\TEMP\\ARCHVAR.TMP";
+    std::string slots = session.readFile(list);
+    session.writeFile(list, slots.replace(slots.rfind(" 101 "), 5, " 0 "));
+    last = session.enter({"ARCHIVI", 407}, "type X\n" + keys("Tab Esc") + discard);
+    expectSaid({"un testo", "Salvare le modifiche"});
+    expectFile(P, original);
+}
