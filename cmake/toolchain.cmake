@@ -18,7 +18,9 @@ include_directories(${CMAKE_SOURCE_DIR})
 if(NAVRO_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-Og -g1")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # The tests start thousands of programs; with little to load and to relocate, each takes half the time.
+    add_link_options(-fsanitize=address,undefined -no-pie -static-libasan -static-libubsan -static-libstdc++
+                     -static-libgcc)
 endif()
 
 # Used when present; they only make the build quicker.

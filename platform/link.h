@@ -42,6 +42,7 @@ enum class Call : std::uint8_t {
 
     programStarted,
     programEnded,  // `number` is an Ending
+    programResumed,  // `number` is the exit code of the child that it waited for
 
     // Of the start-up loop only.
     coldStart,

@@ -77,9 +77,11 @@ DosError SocketLink::replace(std::string_view programFile) {
     if (!executable) return executable.error();
     if (!executable->ours) {
         // Somebody has to stay and carry its output to the console.
-        const process::Outcome outcome = run({std::string(programFile)});
-        if (!outcome.started()) return outcome.error;
-        setRunningProgram(programName(programFile));
+        const process::Outcome outcome = runToEnd({std::string(programFile)});
+        if (!outcome.started()) {
+            setRunningProgram(program().name);
+            return outcome.error;
+        }
         std::exit(outcome.exitCode);
     }
     const Program next{
@@ -92,6 +94,7 @@ process::Outcome SocketLink::run(const process::Command& command) {
     const process::Outcome outcome = runToEnd(command);
     if (shared().restarting) _exit(0);
     setRunningProgram(program().name);
+    call({Call::programResumed, outcome.exitCode}, program().name);
     return outcome;
 }
 

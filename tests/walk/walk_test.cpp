@@ -1,0 +1,42 @@
+#include "tests/walk/walk.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "tests/support/host_files.h"
+
+namespace {
+
+TEST(RandomWalk, ReachesEveryProgramAndBreaksNothing) {
+    const support::TemporaryFolder folder;
+    auto outcome = walk::take(1, folder.path(), {.episodes = 8});
+    EXPECT_EQ(outcome.fault, "");
+    for (const char* program : walk::suitePrograms) EXPECT_GT(outcome.keys[program], 0) << program;
+}
+
+// The launcher's place is taken by a script, whose second argument is the home.
+TEST(RandomWalk, NoticesEachKindOfFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"echo 'crash CALCOLO'", "crash CALCOLO"},
+        {"echo 'MENU.cpp:1:1: runtime error: overflow' >&2", "runtime error"},
+        {"exec sleep 100", "hang"},
+        {"exec yes say ancora", "hang"},
+        {"echo 'Il programma attende da ore' >&2; exit 1", "status 1: Il programma attende"},
+        {"printf 'run SERVIZI\\nback CALCOLO 1\\n'", "SERVIZI failed"},
+        {"echo x >> $2/C/DOC/LINK.TXT", "touched"},
+        {"echo x > $2/C/../NUOVO", "touched"},
+        {"cat $2/C/DOC/LINK.TXT > $2/C/COPIA", "was read"},
+    };
+    for (const auto& [commands, fault] : cases) {
+        support::TemporaryFolder folder;
+        const std::string launcher = folder.path() + "/launcher";
+        support::writeHostFile(launcher, std::string("#!/bin/sh\n") + commands + '\n');
+        std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+        const auto patience = std::chrono::milliseconds(commands == cases[2].first ? 100 : 60'000);
+        const auto outcome = walk::take(1, folder.newSubfolder(), {1, patience, launcher});
+        EXPECT_THAT(outcome.fault, testing::HasSubstr(fault)) << commands;
+    }
+}
+
+}  // namespace
