@@ -114,7 +114,9 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
             if (number == static_cast<int>(machine::link::Ending::crashed))
                 transcript_.add("crash", toUtf8(text));
             break;
-        case Call::programResumed: transcript_.add("back", toUtf8(text) + ' ' + std::to_string(number)); break;
+        case Call::programResumed:
+            transcript_.add("back", toUtf8(text) + ' ' + std::to_string(number));
+            break;
 
         case Call::coldStart: coldStart(); break;
         case Call::reloadDrivers: reloadDrivers(); break;

@@ -41,7 +41,7 @@ enum class Call : std::uint8_t {
     oldStatus,
 
     programStarted,
-    programEnded,  // `number` is an Ending
+    programEnded,    // `number` is an Ending
     programResumed,  // `number` is the exit code of the child that it waited for
 
     // Of the start-up loop only.

@@ -16,7 +16,8 @@ const std::map<std::string_view, std::string_view> vocabulary = {
      R"(C:\DOC\LETTERA.TXT¦C:\DOC\PROTETTO.TXT¦C:\DOC\VUOTO.TXT¦C:\DOC\*.TXT¦C:\DOC\R*.*¦C:\DOC\SALUTO.BAT¦)"
      R"(D:\*.TXT¦A:\LETTERA.TXT¦A:\*.T*¦C:\DOC\LINK.TXT¦C:\BIZZARRI\*.???¦C:\BIZZARRI\SUONO.WAV¦C:\ARCH\*.DBF¦)"
      R"(C:\BIZZARRI\PROGRAMM.EXE¦C:\BIZZARRI\MOLTI\F1*.*)"},
-    {"text", R"(C:\DOC\LETTERA.TXT¦C:\DOC\NUOVO.TXT¦C:\DOC\VUOTO.TXT¦C:\BIZZARRI\BINARIO.TXT¦A:\LETTERA.TXT)"},
+    {"text",
+     R"(C:\DOC\LETTERA.TXT¦C:\DOC\NUOVO.TXT¦C:\DOC\VUOTO.TXT¦C:\BIZZARRI\BINARIO.TXT¦A:\LETTERA.TXT)"},
     {"zip", R"(C:\DOC\PACCO.ZIP¦C:\DOC\PACCO.ZIP¦A:\PACCO.ZIP¦C:\BIZZARRI\FUGA.ZIP¦C:\BIZZARRI\*.ZIP)"},
     {"archive",
      R"(C:\ARCH\AMICI.DBF¦C:\ARCH\AMICI.DBF¦C:\ARCH\AMICI.DBF¦C:\ARCH\LIBRI.DBF¦C:\ARCH\LIBRI.DBF¦C:\ARCH\UNO.DBF¦)"
@@ -25,7 +26,8 @@ const std::map<std::string_view, std::string_view> vocabulary = {
      R"(..¦..\..\SENTINEL.TXT¦C:\..\SENTINEL.TXT¦D:\..\OUTSIDE¦C:\DOC\SOTTO\FUORI¦C:\DOC\SOTTO\FUORI\X.TXT¦)"
      R"(C:\DOC\ROTTO.TXT¦D:\LINK.TXT¦../../outside/x¦\¦A:¦B:¦Z:\¦C:\NUOVA\ALTRA¦CON¦NUL¦PRN¦COM1¦.¦C:¦:¦\\¦)"
      R"(C<:\DOC\PACCO.ZIP>:\¦C:\BIZZARRI\GUASTO.DBF¦C:\DOC\LETTERA.TXT\X)"},
-    {"name", "NUOVO¦NUOVO.TXT¦COPIA.DBF¦PACCO¦SOTTO¦LETTERA.TXT¦AMICI¦*.*¦*.TXT¦*.BAK¦L*¦?¦però¦un nome lungo.text"},
+    {"name",
+     "NUOVO¦NUOVO.TXT¦COPIA.DBF¦PACCO¦SOTTO¦LETTERA.TXT¦AMICI¦*.*¦*.TXT¦*.BAK¦L*¦?¦però¦un nome lungo.text"},
     {"word", "rosa¦Rossi¦Titolo 1¦NOME¦SALDO¦città è¦a¦ ¦\"a, b\"¦≡¦≡≡x¦ƒ1,¦%1 %PATH%¦a|b>c"},
     {"number",
      "0¦1¦1¦2¦2¦3¦5¦10¦12¦45¦254¦255¦-1¦2,5¦1.5¦32768¦2147483648¦99999999999999999999¦1e308¦,¦-¦0,0000001"},
@@ -43,15 +45,15 @@ const std::map<std::string_view, std::string_view> vocabulary = {
 constexpr std::string_view roads[] = {
     "5 2 {file} 4-19",
     "4 2 {archive} 1-3",
-    "13 1-4",
+    "12 1-4",
     "6 1 {number} ~ {number}",
     "5 6 {command}",
     "17 1-12",
     "5 2 {folder} 1-19",
     "4 2 {archive} 4-11",
     "5 2 {zip} 1-3",
-    "13 Shift+F5",
-    "13 Down Shift+F6",
+    "12 Shift+F5",
+    "12 Down Shift+F6",
     "4 2 {archive} 12 4-7 ~ {name}",
     "6 2 {sum}",
     "5 2 {file} 4-5 2 {folder}",
@@ -131,7 +133,8 @@ private:
     }
 
     std::string anyWord() {
-        if (dice_.between(1, 200) == 1) return std::string(dice_.between(60, 270), dice_.oneOf({"9", "a", "("})[0]);
+        if (dice_.between(1, 200) == 1)
+            return std::string(dice_.between(60, 270), dice_.oneOf({"9", "a", "("})[0]);
         return word(dice_.oneOf({"folder", "file", "archive", "path", "path", "name", "name", "name", "word",
                                  "word", "number", "number", "number", "number", "time", "sum", "command"}));
     }
@@ -139,8 +142,8 @@ private:
     std::string letter() { return {static_cast<char>(dice_.between('a', 'z'))}; }
     std::string functionKey() { return "F" + std::to_string(dice_.between(1, 12)); }
     std::string editingKey() {
-        return dice_.oneOf({"Up", "Down", "Left", "Right", "Home", "End", "PageUp", "PageDown", "Tab", "Space",
-                            "Insert", "Delete", "Backspace"});
+        return dice_.oneOf({"Up", "Down", "Left", "Right", "Home", "End", "PageUp", "PageDown", "Tab",
+                            "Space", "Insert", "Delete", "Backspace"});
     }
     std::string character() {
         if (dice_.percent(15)) return dice_.oneOf({"à", "è", "ù", "°", "£", "≡", "ƒ"});
@@ -148,7 +151,8 @@ private:
     }
 
     std::string unusualKey() {
-        std::string key = dice_.oneOf({"Ctrl+", "Ctrl+", "Alt+", "Shift+", "Ctrl+Shift+", "Ctrl+Alt+", "Alt+Shift+"});
+        std::string key =
+            dice_.oneOf({"Ctrl+", "Ctrl+", "Alt+", "Shift+", "Ctrl+Shift+", "Ctrl+Alt+", "Alt+Shift+"});
         switch (dice_.between(1, 8)) {
             case 1: return dice_.oneOf({"ScrollLock", "NumLock", "CapsLock", "Ctrl", "Alt", "Shift+Ctrl"});
             case 2: return key + dice_.oneOf({"Enter", "Enter", "Tab", "Esc", "1", "+", "-"});

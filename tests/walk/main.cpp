@@ -33,8 +33,8 @@ public:
         }
         const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
         for (const auto& [program, keys] : keys_) std::printf("%-10s%10ld\n", program.c_str(), keys);
-        std::printf("%ld keys in %.0f s, seeds %ld to %ld, %d faults\n", total_, time.count(), options["--seed"],
-                    nextSeed_ - 1, faults_);
+        std::printf("%ld keys in %.0f s, seeds %ld to %ld, %d faults\n", total_, time.count(),
+                    options["--seed"], nextSeed_ - 1, faults_);
         return faults_ == 0;
     }
 

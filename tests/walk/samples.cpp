@@ -47,15 +47,16 @@ std::string table(const std::vector<Field>& fields, const std::vector<Texts>& re
     int recordSize = 1;
     bool hasMemo = false;
     for (const auto& [name, type, length, decimals] : fields) {
-        descriptors += padded(padded(padded(name, 11, 0) + type, 16, 0) + littleEndian(length, 1) +
-                                  littleEndian(decimals, 1),
-                              32, 0);
+        descriptors += padded(
+            padded(padded(name, 11, 0) + type, 16, 0) + littleEndian(length, 1) + littleEndian(decimals, 1),
+            32, 0);
         recordSize += length;
         hasMemo |= type == 'M';
     }
     for (const Texts& record : records) {
         body += record[0];
-        for (std::size_t i = 0; i < fields.size(); ++i) body += padded(fromUtf8(record[i + 1]), fields[i].length);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            body += padded(fromUtf8(record[i + 1]), fields[i].length);
     }
     const std::string header = (hasMemo ? "\x83\x19\3\1" : "\3\x19\3\1") + littleEndian(records.size(), 4) +
                                littleEndian(descriptors.size() + 33, 2) + littleEndian(recordSize, 2);
@@ -80,7 +81,8 @@ void writeArchives(const std::string& folder) {
     std::vector<Texts> books;
     for (int n = 0; n < 45; ++n)
         books.push_back({" ", "Titolo " + std::to_string(n * 7 % 45), std::to_string(100 + n % 4), "rosa"});
-    writeHostFile(folder + "/LIBRI.DBF", table({{"TITOLO", 'C', 120}, {"ANNO", 'N', 3}, {"X", 'C', 4}}, books));
+    writeHostFile(folder + "/LIBRI.DBF",
+                  table({{"TITOLO", 'C', 120}, {"ANNO", 'N', 3}, {"X", 'C', 4}}, books));
     writeHostFile(folder + "/UNO.DBF", table({{"N", 'N', 1}}, {{" ", "7"}}));
     writeHostFile(folder + "/VUOTO.DBF", table({{"NOME", 'C', 5}, {"GIORNO", 'D', 8}}, {}));
 }
@@ -117,7 +119,8 @@ void writeDocuments(const std::string& folder) {
         writeHostFile(folder + '/' + name, letter);
     fs::permissions(folder + "/PROTETTO.TXT", fs::perms::owner_read);
     writeHostFile(folder + "/VUOTO.TXT", "");
-    writeHostFile(folder + "/PACCO.ZIP", zipOf({"LETTERA.TXT", "SOTTO/UNO.TXT", "SOTTO/ANCORA/nome lungo.text"}));
+    writeHostFile(folder + "/PACCO.ZIP",
+                  zipOf({"LETTERA.TXT", "SOTTO/UNO.TXT", "SOTTO/ANCORA/nome lungo.text"}));
     writeHostFile(folder + "/SALUTO.BAT", lines({"@ECHO OFF", "ECHO Ciao %1", "DIR /W", "PAUSE"}));
     fs::create_directory(folder + "/NIENTE");
 }
@@ -125,7 +128,8 @@ void writeDocuments(const std::string& folder) {
 void writeOddFiles(const std::string& folder) {
     std::string everyByte;
     for (int n = 0; n < 3000; ++n) everyByte += static_cast<char>(n * 7);
-    for (const char* name : {"BINARIO.TXT", "GUASTO.ZIP", "GUASTO.DBF", "SUONO.WAV", "PROGRAMM.EXE", "ALTRO.ARJ"})
+    for (const char* name :
+         {"BINARIO.TXT", "GUASTO.ZIP", "GUASTO.DBF", "SUONO.WAV", "PROGRAMM.EXE", "ALTRO.ARJ"})
         writeHostFile(folder + '/' + name, everyByte);
     writeHostFile(folder + "/FUGA.ZIP", zipOf({"../../../outside/FUGA.TXT", "/FUGA.TXT", "BUONO.TXT"}));
     for (int n = 1; n <= 30; ++n) writeHostFile(folder + "/MOLTI/F" + std::to_string(n) + ".TXT", "rosa");
@@ -134,7 +138,9 @@ void writeOddFiles(const std::string& folder) {
 // Only the full text reader asks the text loader to convert a text or to write a block; these batches hand it
 // the same requests.
 void writeLoaderRequests(const std::string& folder) {
-    const auto slot = [](const char* path) { return lines({path, "Lettera", "", " 2 0 0 9 0 0 0 50 0 0", ""}); };
+    const auto slot = [](const char* path) {
+        return lines({path, "Lettera", "", " 2 0 0 9 0 0 0 50 0 0", ""});
+    };
     writeHostFile(folder + "/TALPVAR.TMP", "\5" + littleEndian(1, 2) + littleEndian(2, 2) + "\r\n" +
                                                slot("C:\\DOC\\LETTERA.TXT") + slot("C:\\DOC\\SENZAEST"));
     writeHostFile(folder + "/TMP/LUXTORRA.TMP", lines({" 3 , 2  1", " 0  0  0", "WS", "ASCII"}));
@@ -180,7 +186,8 @@ void layOutSamples(const std::string& root) {
     const std::string driveC = root + "/home/C";
     const std::string build = fs::path(NAVRO_LAUNCHER).parent_path().parent_path();
     launcher::addShippedFiles(launcher::Installation::under(build).shippedFiles, driveC);
-    for (const std::string& folder : {driveC + "/DOC", root + "/fixed", root + "/disk1"}) writeDocuments(folder);
+    for (const std::string& folder : {driveC + "/DOC", root + "/fixed", root + "/disk1"})
+        writeDocuments(folder);
     for (const std::string& folder : {driveC + "/ARCH", root + "/disk2"}) writeArchives(folder);
     fs::create_directory(root + "/disk3");
     writeOddFiles(driveC + "/BIZZARRI");
@@ -194,7 +201,8 @@ void layOutSamples(const std::string& root) {
     for (const std::string& folder : {driveC + "/DOC", root + "/fixed"}) {
         fs::create_symlink(root + "/outside/SENTINEL.TXT", folder + "/LINK.TXT");
         fs::create_symlink(root + "/outside/NUOVO.TXT", folder + "/ROTTO.TXT");
-        fs::create_directory_symlink(fs::relative(root + "/outside", folder + "/SOTTO"), folder + "/SOTTO/FUORI");
+        fs::create_directory_symlink(fs::relative(root + "/outside", folder + "/SOTTO"),
+                                     folder + "/SOTTO/FUORI");
     }
     setDates(root);
 }

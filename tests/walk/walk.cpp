@@ -60,7 +60,8 @@ bool secretOnADrive(const std::string& root) {
 }
 
 // Nothing when the launcher had to be stopped: its transcript stood still, or would not stop growing.
-std::optional<int> awaitEnd(pid_t launcher, const std::string& transcript, std::chrono::milliseconds patience) {
+std::optional<int> awaitEnd(pid_t launcher, const std::string& transcript,
+                            std::chrono::milliseconds patience) {
     using Clock = std::chrono::steady_clock;
     constexpr std::uintmax_t endless = 8'000'000;
     std::uintmax_t recorded = 0;
@@ -94,7 +95,8 @@ std::string readTranscript(std::string_view transcript, Outcome& outcome) {
         if (fault.empty() && (kind == "crash" || contains(line, secret))) fault = line;
         if (kind != "back") continue;
         const auto [parent, exitCode] = launcher::cut(text, ' ');
-        if (fault.empty() && exitCode != "0" && alwaysSucceeds(running)) fault = running + " failed as a child";
+        if (fault.empty() && exitCode != "0" && alwaysSucceeds(running))
+            fault = running + " failed as a child";
         running = parent;
     }
     return fault;
@@ -112,7 +114,8 @@ std::string lineWith(std::string_view text, std::initializer_list<const char*> p
 bool suiteWasDamaged(const std::string& root) {
     const fs::path shipped = fs::path(NAVRO_LAUNCHER).parent_path().parent_path() / "share/navro/C";
     return std::ranges::any_of(fs::recursive_directory_iterator(shipped), [&](const auto& entry) {
-        return !support::hostFileExists(root + "/home/C/" + entry.path().lexically_relative(shipped).string());
+        return !support::hostFileExists(root + "/home/C/" +
+                                        entry.path().lexically_relative(shipped).string());
     });
 }
 
@@ -121,8 +124,8 @@ std::string runEpisode(const std::string& root, const std::string& records, cons
     const Snapshot before = outsideTheDrives(root);
     const pid_t launcher = support::startHostCommand(
         {options.launcher, "--home", root + "/home", "--script", records + ".script", "--transcript", "-",
-         "--clock", "2025-03-01T14:30:00", "--drive", "D=" + root + "/fixed", "--drive", "A=" + root + "/disk1",
-         "--drive", "B=" + root + "/disk2", "--port", "LPT1=" + records + ".printer"},
+         "--clock", "2025-03-01T14:30:00", "--drive", "D=" + root + "/fixed", "--drive",
+         "A=" + root + "/disk1", "--drive", "B=" + root + "/disk2", "--port", "LPT1=" + records + ".printer"},
         records + ".transcript", records + ".errors");
     const std::optional<int> status = awaitEnd(launcher, records + ".transcript", options.patience);
     const std::string errors = readHostFile(records + ".errors").value_or("");
