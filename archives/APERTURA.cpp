@@ -70,6 +70,17 @@ void AnnunciaFileProtetto(const std::string& percorso) {
         "tògliere la protezione.");
 }
 
+// Asked before the fields are, so that they are not defined in vain.
+bool ArchivioCreabile(const std::string& percorso) {
+    const bool mancante = !machine::files::info(percorso);
+    const int errore = AccediConRiprova(percorso, OpenMode::readWriteOrCreate);
+    if (errore == Errore::Negato) AnnunciaFileNonScritto(percorso);
+    if (errore != Errore::Nessuno) return false;
+    // Another disk, with an archive of that name, may have been put in meanwhile.
+    if (mancante && DimensioneFile(percorso) == 0) machine::files::remove(percorso);
+    return true;
+}
+
 }  // namespace
 
 bool ApriArchivioCorrente() {
@@ -80,6 +91,8 @@ bool ApriArchivioCorrente() {
     }
     while (true) {
         if (DimensioneFile(slot.percorso) == ErroreDos::PercorsoNonTrovato && !VerificaAccessoArchivio())
+            return false;
+        if (DimensioneFile(slot.percorso) < 1 && slot.numeroRecord == 0 && !ArchivioCreabile(slot.percorso))
             return false;
         if (DimensioneFile(slot.percorso) >= 1) return VerificaAccessoArchivio() && LeggiIntestazioneDbf();
         if (slot.numeroRecord == 0) return ArchivioNuovo = DefinisciCampi() && LeggiIntestazioneDbf();

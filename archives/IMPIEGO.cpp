@@ -155,9 +155,24 @@ bool Esegui(Scelta scelta) {
     return true;
 }
 
+// Until the user leaves and the archive's changes are settled, or no archive is open any more.
+void LavoraSugliArchivi() {
+    while (ArchivioAperto()) {
+        Scelta scelta = Riprendi();
+        if (scelta == Scelta::Nessuna) scelta = MenuArchivio();
+        if (!Esegui(scelta) && SalvaModificheArchivio(SlotCorrente)) return;
+    }
+}
+
+// False when the user gives up. If no archive is open to stay in, the one in question is opened.
 bool SalvaGliAltriArchivi() {
     for (int slot = 1; slot <= NumeroCaricati(); ++slot) {
-        if (slot != SlotCorrente && !SalvaModificheArchivio(slot)) return false;
+        if (slot == SlotCorrente || SalvaModificheArchivio(slot)) continue;
+        if (!ArchivioAperto()) {
+            SlotCorrente = slot;
+            ApriArchivioCorrente();
+        }
+        return false;
     }
     return true;
 }
@@ -165,18 +180,13 @@ bool SalvaGliAltriArchivi() {
 }  // namespace
 
 void ImpiegoArchivio() {
-    // The others may have been changed before this one was loaded.
-    if (!ApriArchivioCorrente()) {
-        SalvaGliAltriArchivi();
-        return;
-    }
-    RipresaModo = Corrente().numeroRecord > 0;
-    while (ArchivioAperto()) {
-        Scelta scelta = Riprendi();
-        if (scelta == Scelta::Nessuna) scelta = MenuArchivio();
-        if (!Esegui(scelta) && SalvaModificheArchivio(SlotCorrente) && SalvaGliAltriArchivi()) break;
-    }
-    if (!ArchivioAperto()) SalvaGliAltriArchivi();
-    ScriviStatoArchivi();
+    RipresaModo = ApriArchivioCorrente() && Corrente().numeroRecord > 0;
+    // Even when this one cannot be opened, the others may have been changed before it was loaded.
+    bool lavorato = false;
+    do {
+        lavorato = lavorato || ArchivioAperto();
+        LavoraSugliArchivi();
+    } while (!SalvaGliAltriArchivi());
+    if (lavorato) ScriviStatoArchivi();
     DimenticaMarcheCaricati();
 }

@@ -1,5 +1,7 @@
 #include "archives/POSIZION.h"
 
+#include <algorithm>
+
 #include "archives/CAMBIO.h"
 #include "archives/CAMPI.h"
 #include "archives/DIALOGHI.h"
@@ -59,6 +61,7 @@ void PosizionaNellArchivio() {
     const std::vector<std::string> voci = {NumeroCampi() > 1 ? "Càmpo" : "",
                                            slot.numeroRecord > 1 ? "Record" : "",
                                            NumeroCaricati() > 1 ? "Archivio" : ""};
+    if (std::ranges::all_of(voci, &std::string::empty)) return Annuncia("Non ci sono altre posiziòni.");
     ParlaTesto("Andare a:");
     switch (ScegliTra("Posizionamento nell'archivio: " + slot.titolo, voci).value_or(Nessuna)) {
         case AlCampo:

@@ -70,6 +70,14 @@ TEST_F(Archives, CreatesAnArchive) {
     EXPECT_EQ(readByOthers(P), "Rosso|3.0|None\n");
 }
 
+TEST_F(Archives, ADefinitionNeedsAWritableDiskAndLeavesNothingWhenGivenUp) {
+    run("", {"A:\\N.DBF"}, {"--drive", "A=" + session.newFolder() + ",ro"});
+    expectSaid({"è protetto"});
+    EXPECT_FALSE(last.said("Definizione")) << last;
+    run(enter("nome") + item(1) + keys("Esc Shift+Esc"), {Q});
+    EXPECT_FALSE(session.exists(Q));
+}
+
 TEST_F(Archives, EditsWhatAnotherProgramWrote) {
     session.remove(P);
     const std::string host = session.hostPath("C:\\DATI");
@@ -205,6 +213,59 @@ TEST_F(Archives, BackupsFollowTheirSlots) {
         {P, Q});
     expectFile(Q, other);
     expectFile(P, dbf(fields, {" Xosso      10.00", bianche, ferroso}));
+}
+
+TEST_F(Archives, MarkedArchivesTakeTurnsAndKeepTheirMarksWhenMoved) {
+    const std::string R = "C:\\DATI\\R.DBF";
+    session.writeFile(Q, dbf(fields, {" Secondo"}));
+    session.writeFile(R, dbf(fields, {" Terzo"}));
+    run(item(1) + keys("Alt+Tab Space PageDown Space PageUp Shift+F5 Enter Enter Tab Tab Tab Esc") + leave,
+        {P, Q, R});
+    expectSaid({"Tra: TitoloQ, e: TitoloR", "Rosso", "Terzo", "Rosso", "Terzo"});
+    EXPECT_FALSE(last.said("Secondo")) << last;
+    const std::string list = session.readFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP");
+    EXPECT_LT(list.find(Q), list.find(P));
+    EXPECT_LT(list.find(P), list.find(R));
+}
+
+TEST_F(Archives, EscAtTheClosingQuestionStaysEvenAfterAFailedLoad) {
+    session.writeFile(Q, "un testo");
+    run(item(2) + "type X\n" + keys("Ctrl+Tab") + item(2) + enter(Q) + keys("Esc") + discard);
+    expectSaid(
+        {"non è un archìvio DBF", "Salvare le modifiche", "Archivio: TitoloP", "Salvare le modifiche"});
+    expectFile(P, original);
+}
+
+TEST_F(Archives, AMissingArchiveIsAskedForAndNotDefinedAnew) {
+    run(leave);
+    session.remove(P);
+    last = session.enter({"ARCHIVI", 407}, keys("Space Esc"));
+    EXPECT_EQ(last.status, support::Run::userLeft) << last;
+    expectSaid({"non contiène l'archìvio", "non contiène l'archìvio"});
+    EXPECT_FALSE(session.exists(P));
+}
+
+TEST_F(Archives, TheTableScrollsToTheCurrentCellAndHidesColumns) {
+    std::vector<std::string> records;
+    for (int n = 10; n < 50; ++n) records.push_back(" R" + Cifre(n) + Ripeti('.', 90) + "19950305T");
+    session.writeFile(P, dbf({{"N", 'C', 3}, {"LUNGO", 'C', 90}, {"DATA", 'D', 8}, {"OK", 'L', 1}}, records));
+    const auto screenAfter = [&](const std::string& script) {
+        run(item(1) + script + "screen\n" + keys("Esc") + leave);
+        std::vector<std::string> rows;
+        for (const auto& line : last.transcript) {
+            if (line.starts_with("screen")) rows.push_back(SenzaSpaziFinali(Porzione(line, 8)));
+        }
+        rows.resize(25);
+        return rows;
+    };
+    auto rows =
+        screenAfter(keys("F7") + item(2) + enter("41") + keys("Ctrl+Y") + enter("30") + keys("PageDown"));
+    EXPECT_TRUE(rows[3].starts_with("R20│...") && rows[23].starts_with("R40│...")) << last;
+    rows = screenAfter(keys("Up"));
+    EXPECT_EQ(rows[3], Ripeti('.', 65) + "│05/03/1995│Si│") << last;
+    rows = screenAfter(keys("F10 Down Space Enter Enter"));
+    EXPECT_EQ(rows[1], "N  │DATA      │OK│") << last;
+    EXPECT_EQ(rows[3], "R10│05/03/1995│Si│") << last;
 }
 
 TEST_F(Archives, Exports) {
