@@ -40,6 +40,16 @@ std::vector<std::string> ElencoCampiConTipo(bool senzaMemo) {
     return voci;
 }
 
+std::optional<Campi> ScegliCampi(const std::string& titolo) {
+    const auto marche = ScegliAlcuni(titolo, ElencoCampiConTipo());
+    if (!marche) return std::nullopt;
+    Campi scelti;
+    for (int campo = 1; campo <= NumeroCampi(); ++campo) {
+        if (CarattereIn(*marche, campo) == StatoVoce::Selezionata) scelti.push_back(CampoNumero(campo));
+    }
+    return scelti;
+}
+
 std::vector<std::string> DescrizioneCampo(int numero) {
     const CampoArchivio& campo = CampoNumero(numero);
     std::vector<std::string> righe = {"Campo" + TestoNumero(numero) + ": " + campo.nome,

@@ -17,6 +17,8 @@ std::string ParolaTipo(TipoCampo tipo);
 // Menu items for the current archive's fields. An empty item is a hidden one.
 std::vector<std::string> NomiCampi();
 std::vector<std::string> ElencoCampiConTipo(bool senzaMemo = false);
+// The fields that the user marks in that list; nothing after Esc.
+std::optional<Campi> ScegliCampi(const std::string& titolo);
 std::vector<std::string> DescrizioneCampo(int campo);
 // The definition with which the field editor asks for a value of that field.
 std::string InvitoCampo(const CampoArchivio& campo);

@@ -3,7 +3,6 @@
 #include "archives/CAMPI.h"
 #include "archives/DATE.h"
 #include "archives/DIALOGHI.h"
-#include "archives/FILEDBF.h"
 #include "archives/VALORI.h"
 #include "dialogs/MENU.h"
 #include "dialogs/SUBCAMPO.h"
@@ -127,13 +126,11 @@ bool Condizione::Soddisfatta(std::string_view record) const {
 
 std::optional<std::vector<Condizione>> ChiediCondizioni(const std::string& scopo) {
     ParlaTesto("Scègliere i campi su cui impòrre la condiziòne.");
-    const auto scelti =
-        ScegliAlcuni("scèlta campi su cui imporre la condizione per " + scopo, ElencoCampiConTipo());
+    const auto scelti = ScegliCampi("scèlta campi su cui imporre la condizione per " + scopo);
     if (!scelti) return std::nullopt;
     std::vector<Condizione> condizioni;
-    for (int campo = 1; campo <= NumeroCampi(); ++campo) {
-        if (CarattereIn(*scelti, campo) != StatoVoce::Selezionata) continue;
-        const auto condizione = ChiediCondizione(CampoNumero(campo), scopo);
+    for (const auto& campo : *scelti) {
+        const auto condizione = ChiediCondizione(campo, scopo);
         if (!condizione) return std::nullopt;
         condizioni.push_back(*condizione);
     }

@@ -62,6 +62,13 @@ void Scarta(const FileArchivio& inAttesa) {
     if (!machine::files::info(inAttesa.record)) machine::files::remove(inAttesa.memo);
 }
 
+bool RimettiRecord(const FileArchivio& inAttesa, const std::string& archivio) {
+    if (machine::files::replace(inAttesa.record, archivio) == machine::DosError::none) return true;
+    AbbandonaMenu = false;
+    AnnunciaFileNonScritto(archivio);
+    return false;
+}
+
 // Two files cannot be replaced in one step. Both wait beside the archive, and once the memo file is in its
 // place the records follow it, if need be at the next opening.
 bool RimettiCopia(int slot) {
@@ -73,7 +80,7 @@ bool RimettiCopia(int slot) {
         Scarta(inAttesa);
         return false;
     }
-    CompletaRipristino(archivio.record);
+    RimettiRecord(inAttesa, archivio.record);
     return true;
 }
 
@@ -147,10 +154,7 @@ bool CompletaRipristino(const std::string& archivio) {
         if (record || machine::files::info(inAttesa.memo)) Scarta(inAttesa);
         return true;
     }
-    if (machine::files::replace(inAttesa.record, archivio) == machine::DosError::none) return true;
-    AbbandonaMenu = false;
-    AnnunciaFileNonScritto(archivio);
-    return false;
+    return RimettiRecord(inAttesa, archivio);
 }
 
 bool SalvaModificheArchivio(int numero) {

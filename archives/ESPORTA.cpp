@@ -28,13 +28,9 @@ struct Estratto {
 
 std::optional<Estratto> ChiediEstratto() {
     ParlaTesto("Scègli quali campi esportàre:");
-    const auto scelti = ScegliAlcuni("scèlta campi da esportàre", ElencoCampiConTipo());
+    const auto scelti = ScegliCampi("scèlta campi da esportàre");
     if (!scelti) return std::nullopt;
-    Estratto estratto;
-    for (int campo = 1; campo <= NumeroCampi(); ++campo) {
-        if (CarattereIn(*scelti, campo) == StatoVoce::Selezionata)
-            estratto.campi.push_back(CampoNumero(campo));
-    }
+    Estratto estratto{.campi = *scelti};
     if (Corrente().recordSelezionati == 0) return estratto;
     ParlaTesto("Scègli quali rècord esportàre:");
     return ScegliFiltro("rècord da esportàre", estratto.filtro) ? std::optional(estratto) : std::nullopt;
@@ -283,5 +279,7 @@ void EsportaArchivio() {
     ParlaTesto("Esportare su:");
     const auto scelta = ScegliTra("destinazione dell'esportazione dell'archivio: " + Corrente().titolo,
                                   {"≡File di testo", "Nuovo archivio"});
-    if (scelta) scelta == 1 ? EsportaSuTesto() : EsportaSuArchivio();
+    enum Destinazione { Testo = 1, Archivio };
+    if (scelta == Testo) EsportaSuTesto();
+    if (scelta == Archivio) EsportaSuArchivio();
 }

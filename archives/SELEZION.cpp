@@ -74,13 +74,15 @@ void CondizioniSuCampi(Operazione operazione) {
 }
 
 void SelezioneRecord() {
+    enum Azione { Aggiungi = 1, Togli, Annulla };
     std::vector<std::string> voci = {"Selezionare su condizione"};
     if (Corrente().recordSelezionati > 0)
         voci = {"Aggiungere alla selezione, su condizione", "Deselezionare su condizione",
                 "Annullare selezione"};
     const auto scelta = ScegliTra("selezione record archivio", voci);
     if (!scelta) return;
-    if (scelta != 3) return CondizioniSuCampi(scelta == 1 ? Operazione::Seleziona : Operazione::Deseleziona);
+    if (scelta != Annulla)
+        return CondizioniSuCampi(scelta == Aggiungi ? Operazione::Seleziona : Operazione::Deseleziona);
     CambiaSelezioneRecord(RecordDellaSelezione(), false);
     ParlaTesto("Seleziòne annullàta.");
 }

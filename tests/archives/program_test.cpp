@@ -279,6 +279,58 @@ TEST_F(Archives, Exports) {
     expectFile(P, dbf({fields[0]}, {" Rosso", " Bianche", " Ferroso"}));
 }
 
+TEST_F(Archives, SwitchingToTheExportedArchiveSettlesTheOldOneFirst) {
+    run(item(2) + "type X\n" + keys("Esc") + item(7) + item(2) + choose(Q) + item(1) + keys("s n") + item(1) +
+        keys("Esc") + leave);
+    expectSaid({"Esportazione completata", "Salvare le modifiche", "Q,DBF", "Xosso"});
+    expectFile(P, original);
+    expectFile(Q, dbf({fields[0]}, {" Xosso", " Bianche", " Ferroso"}));
+}
+
+TEST_F(Archives, AChildThatCannotStartGivesNoAnswer) {
+    session.writeFile("C:\\NAVRO\\PROG\\VOLPENTA.EXE", "");
+    run(item(2) + "type X\n" + keys("Esc") + item(7) + item(2) + keys("Esc Shift+F9") + discard);
+    expectSaid(
+        {"non è stato avviàto", "Salvare le modifiche", "non è stato avviàto", "Salvare le modifiche"});
+    expectFile(P, original);
+}
+
+TEST_F(Archives, AFillTakesOnlyRealDatesAndTheLastFieldStays) {
+    const std::vector<Field> date = {{"NATO", 'D', 8}};
+    session.writeFile(P, dbf(date, {" 19951231", ""}));
+    run(item(6) + item(4) + keys("Esc") + item(8) + item(5) + item(1) + enter("20010229") +
+        enter("20000229") + keep);
+    expectSaid({"l'ùnico càmpo", "Data errata"});
+    expectFile(P, dbf(date, {" 19951231", " 20000229"}));
+}
+
+// A list that has been left with a change still to be settled.
+class ChangedArchive : public Archives {
+protected:
+    ChangedArchive() {
+        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP",
+                          Sostituisci(loadedList({P}), " 101  0  0  0  0  0 ", " 101  0  0  0  0  1 "));
+    }
+};
+
+TEST_F(ChangedArchive, IsDiscardedEvenWhenTheClockHasGoneBack) {
+    const std::string before = dbf(fields, {rosso});
+    session.writeFile("C:\\TMP\\EDITNAVR.001", before);
+    session.writeFile("C:\\TMP\\INDINAVR.001", "texts before");
+    session.writeFile(memoFile, "texts after");
+    std::filesystem::last_write_time(session.hostPath(P),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+    last = session.enter({"ARCHIVI", 407}, discard);
+    expectFile(P, before);
+    expectFile(memoFile, "texts before");
+}
+
+TEST_F(ChangedArchive, IsLeftAloneByAnUndoThatFindsNoBackup) {
+    last = session.enter({"ARCHIVI", 407}, item(2) + keys("Ctrl+A Enter Esc") + leave);
+    expectSaid({"Si è verificato un errore"});
+    expectFile(P, original);
+}
+
 TEST_F(Archives, Prints) {
     const std::string script =
         item(10) + item(1) + keys("s") + enter("N=") + enter("2") + keys("n Enter") + enter("1") + item(2);
