@@ -391,3 +391,9 @@ TEST_F(Archives, AForeignFileOrATextAmongTheSlotsLosesNoChange) {
     expectSaid({"un testo", "Salvare le modifiche"});
     expectFile(P, original);
 }
+
+TEST_F(Archives, IsReachedFromTheMainMenuAndReturnsThere) {
+    last = session.run(item(4) + item(2) + choose(P) + item(1) + keys("Esc") + leave);
+    expectSaid({"Archivio: C, DATI, P,DBF", "Rosso", "Archìvi"});
+    EXPECT_EQ(last.programs().back(), "NAVROMEN");
+}
