@@ -18,8 +18,19 @@ TerminalSession::TerminalSession(const std::string& launcher, const std::string&
 }
 
 bool TerminalSession::awaitTranscript(std::string_view text) {
-    const std::string path = folder_.path() + "/transcript";
-    return await([&] { return launcher::readHostFile(path).value_or("").find(text) != std::string::npos; });
+    return await([&] { return transcript().find(text) != std::string::npos; });
+}
+
+bool TerminalSession::awaitNextInTranscript(std::string_view text) {
+    return await([&] {
+        const std::size_t place = transcript().find(text, transcriptFound_);
+        if (place != std::string::npos) transcriptFound_ = place + text.size();
+        return place != std::string::npos;
+    });
+}
+
+std::string TerminalSession::transcript() const {
+    return launcher::readHostFile(folder_.path() + "/transcript").value_or("");
 }
 
 std::vector<pid_t> TerminalSession::processes() const {

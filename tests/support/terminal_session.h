@@ -21,12 +21,16 @@ public:
 
     // False when the UTF-8 text has not come within half a minute.
     bool awaitTranscript(std::string_view text);
+    // The same for a text that comes after whatever the previous call of this one found.
+    bool awaitNextInTranscript(std::string_view text);
+    std::string transcript() const;
 
     // The launcher and every process below it.
     std::vector<pid_t> processes() const;
 
 private:
     TemporaryFolder folder_;
+    std::size_t transcriptFound_ = 0;
 };
 
 // A zombie is not.
