@@ -10,6 +10,7 @@
 #include "dialogs/SUBNAVRO.h"
 #include "dialogs/SUBSYS.h"
 #include "filemanager/SELFILE.h"
+#include "speech/TASTI.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -18,6 +19,7 @@ using namespace CodiceSelezioneTesti;
 
 // "" when the user gives up.
 std::string ChiediFile(Filtro tipo, ModoScelta modo = ModoScelta::ConMenu, const std::string& cartella = {}) {
+    ImpostaContesto(tipo == Filtro::Archivi ? "MENUARCH" : "TESTI");
     RichiestaFile richiesta{.percorso = cartella, .tipo = tipo, .modo = modo};
     return ScegliFile(richiesta);
 }
