@@ -65,16 +65,17 @@ protected:
     }
 
     void copyAFile() {
-        travel(keys("g Enter Down Enter") + enter("doc\\lettera.txt") + keys("Enter") + toCopies +
-                   keys("Esc"),
-               {"ZELDOMAR"}, {"Copiàre", "Conferma disco: C, cartèlla C, COPIE", "Còpia terminata"});
+        travel(
+            keys("g Enter Down Enter") + enter("doc\\lettera.txt") + keys("Enter") + toCopies + keys("Esc"),
+            {"ZELDOMAR"}, {"Copiàre", "Conferma disco: C, cartèlla C, COPIE", "Còpia terminata"});
         EXPECT_EQ(session.readFile("C:\\COPIE\\LETTERA.TXT"), "Cara Anna");
         EXPECT_EQ(session.readFile("C:\\DOC\\LETTERA.TXT"), "Cara Anna");
     }
 
     void zipAFolder() {
         travel(keys("g Enter Enter Enter Enter d Enter t t Enter c c c Enter Enter Enter Enter Esc Esc"),
-               {"ZELDOMAR", "PKZIP"}, {"Tutta la cartèlla", "Comprìmere", "DOC.ZIP", "Compressione terminata"});
+               {"ZELDOMAR", "PKZIP"},
+               {"Tutta la cartèlla", "Comprìmere", "DOC.ZIP", "Compressione terminata"});
         EXPECT_EQ(onHost({"unzip", "-p", session.hostPath("C:\\DOC.ZIP"), "*LETTERA.TXT"}), "Cara Anna");
         EXPECT_EQ(onHost({"unzip", "-p", session.hostPath("C:\\DOC.ZIP"), "*NOTE/SPESA.TXT"}), "pane");
     }
@@ -130,7 +131,9 @@ protected:
         return launcher::readHostFile(output).value_or("");
     }
 
-    static std::string openArchive(const std::string& name) { return keys("a Enter Down Enter") + enter(name); }
+    static std::string openArchive(const std::string& name) {
+        return keys("a Enter Down Enter") + enter(name);
+    }
 
     const std::string records =
         " Anna                123            "
@@ -186,7 +189,7 @@ TEST_F(Newcomer, UsesAnInstalledCopyWithoutBeingRoot) {
     session.useLauncher(starter);
 
     copyWhatASearchFinds();
-    struct stat copied{};
+    struct stat copied {};
     ASSERT_EQ(stat(session.hostPath("C:\\COPIE\\SPESA.TXT").c_str(), &copied), 0);
     EXPECT_NE(copied.st_uid, 0u);
     zipAFolder();
