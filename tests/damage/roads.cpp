@@ -302,13 +302,81 @@ std::vector<Road> loaderRoads() {
     };
 }
 
+std::vector<Road> archivesRoads() {
+    const std::string table = "C:\\DOC\\P.DBF", memos = "C:\\DOC\\P.DBT", loaded = documents + "ARCHVAR.TMP",
+                      order = documents + "PUNT1.TMP";
+    const Files friends = {{table, friendsTable()}, {memos, friendsMemos()}};
+    const Files opened = friends + Files{{loaded, loadedList({table}, " 101 0 0 0 0 0 0 0 0 0")}};
+    const support::Session::Entry menu = {"ARCHIVI", CodiceArchivi::Apertura};
+    std::string reversed;
+    for (const int record : {4, 3, 2, 1}) reversed += littleEndian(record, 4) + littleEndian(record % 2, 2);
+    const std::string wholeRecord = keys("Down Down Down Down Down"), keep = keys("Esc s");
+    return {
+        {.name = "OpenArchive",
+         .reads = {table, loaded, menus + "ARCHIVIO.MNU", menus + "TASTARC2.MNU", menus + "TASTARC3.MNU"},
+         .samples = friends,
+         .script = choose(4) + choose(2) + enter(table) + keys("F4") + choose(1) + keys("F2 F3 F1") + wholeRecord,
+         .heard = {"Rossi"}},
+        {.name = "ConsultArchive",
+         .reads = {table, memos},
+         .samples = opened,
+         .script = choose(1) + keys("Ctrl+Home") + wholeRecord + keys("Enter PageDown End Enter Up Up Up Alt+S Alt+R Alt+I F4 Ctrl+Home Home F5") + enter("ver"),
+         .heard = {"Rossi", "Prima nota", "Altra nota", "Verdi"},
+         .entry = menu},
+        {.name = "EditArchive",
+         .reads = {table, memos, temp + "MEMO.TMP", loaded, loadedTexts},
+         .samples = opened,
+         .script = choose(2) + keys("Ctrl+Home") + enter("Neri") + keys("Enter Enter Enter Enter") + enter("3,5") +
+                   keys("n Enter Enter") + enter("nuova") + keys("Esc s Ctrl+P Esc") + choose(3) + enter("Ugo") +
+                   keys("Esc s") + keep,
+         .heard = {"Prima nota", "Salvare le modifiche"},
+         .entry = menu},
+        {.name = "SortAndSelect",
+         .reads = {table},
+         .samples = opened,
+         .script = choose(4) + choose(3) + choose(1) + choose(4) + choose(4) + choose(2) + choose(5) + choose(1) +
+                   choose(4) + choose(1) + enter("120,5") + keys("n"),
+         .heard = {"Ordinamènto eseguìto", "Rècord selezionàti"},
+         .entry = menu},
+        {.name = "Restructure",
+         .reads = {table},
+         .samples = opened,
+         .script = choose(6) + choose(2) + keys("Enter Enter") + enter("25") + keys("Enter Enter") + choose(2) + keys("Enter") + choose(1) + keys("Enter Enter Enter") + choose(8) + choose(1) + keep,
+         .heard = {"Salvare le modifiche"},
+         .entry = menu},
+        {.name = "ExportArchive",
+         .reads = {table, memos},
+         .samples = opened,
+         .script = choose(7) + choose(2) + enter("C:\\DOC\\Q.DBF") + keys("+ Enter n") + choose(7) + choose(1) +
+                   enter("C:\\DOC\\T.TXT") + keys("+ Enter") + choose(1) + choose(3) + choose(2) + keys("n"),
+         .heard = {"Esportazione completata", "Esportazione completata"},
+         .entry = menu},
+        {.name = "PrintArchive",
+         .reads = {table},
+         .samples = opened,
+         .script = choose(10) + choose(2),
+         .heard = {"Esecuzione stampa", "Esecuzione stampa"},
+         .entry = menu,
+         .arguments = {"--port", "LPT1=/dev/null"}},
+        {.name = "ResumeArchive",
+         .reads = {loaded, order, table},
+         .samples = friends + Files{{loaded, loadedList({table, "C:\\DOC\\Q.DBF"}, " 101 0 1 2 3 0 1 4 2 0")},
+{"C:\\DOC\\Q.DBT", friendsMemos()},
+                                    {"C:\\DOC\\Q.DBF", friendsTable()},
+                                    {order, reversed}},
+         .script = keys("Enter PageDown Down Alt+Q F9 F10 Enter Enter Tab Down Tab Enter Esc") + choose(2) + keys("Home x Enter Esc") + keep,
+         .heard = {"Solo rècord selezionàti", "Rossi", "Salvare le modifiche"},
+         .entry = {"ARCHIVI", CodiceArchivi::Ripresa}},
+    };
+}
+
 }  // namespace
 
 const std::vector<Road>& roads() {
     static const std::vector<Road> all = [] {
         std::vector<Road> list;
         for (const auto& group : {libraryRoads(), mainMenuRoads(), calculatorRoads(), dosCommandsRoads(),
-                                  fileManagerRoads(), loaderRoads()})
+                                  fileManagerRoads(), archivesRoads(), loaderRoads()})
             list.insert(list.end(), group.begin(), group.end());
         return list;
     }();
