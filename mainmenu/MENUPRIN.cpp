@@ -95,10 +95,20 @@ std::string MenuMancante(const std::string& nome) {
     return "Il ≡file del menù: ≡≡" + nome + ".MNU≡, manca, oppure è vuoto.";
 }
 
+// Without this menu nothing can be put right, and a start brings back only the shipped files that are missing.
+bool AccantonaMenu(const std::string& senzaEstensione) {
+    int libero = 0;
+    while (machine::files::info(senzaEstensione + "." + TreCifre(libero)) && libero < 999) ++libero;
+    return machine::files::rename(senzaEstensione + ".MNU", senzaEstensione + "." + TreCifre(libero)) ==
+           machine::DosError::none;
+}
+
 [[noreturn]] void RinunciaAlMenu() {
+    const std::string file = CartellaProgrammi + "MENU\\" + NomeMenu;
     Annuncia(MenuMancante(NomeMenu), Annuncio::Errore);
     if (InProgrammaFiglio()) ChiudiSessione();
-    ErroreInatteso("Impossibile leggere " + CartellaProgrammi + "MENU\\" + NomeMenu + ".MNU");
+    if (AccantonaMenu(file)) Annuncia("Al pròssimo avvìo tornerà il menù originale.");
+    ErroreInatteso("Impossibile leggere " + file + ".MNU");
 }
 
 // The item chosen is left in ParametroNumerico.

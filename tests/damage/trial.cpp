@@ -17,6 +17,8 @@ namespace {
 using support::Run;
 using support::Session;
 
+constexpr int firstProgramStarts = 1;  // the moment after that of the launcher
+
 // Wherever the damage has led, these keys must get the user out of the suite.
 std::string wayOut() {
     std::string keys = "\nkey";
@@ -127,7 +129,9 @@ Outcome Trials::damage(const std::string& file, std::uint64_t seed) const {
     outcome.stopped = watched.run.status == Run::failed;
     if (outcome.fault.empty() && file.ends_with(".DBF") && refusedArchive(watched.run) && content() != damaged)
         outcome.fault = "a refused archive was changed";
-    if (outcome.fault.empty() && (outcome.stopped || mayAffectTheStart(file))) startAgain(session, outcome);
+    const bool startedWithIt = when <= firstProgramStarts && road_.entry.program.empty() && content() == damaged;
+    if (outcome.fault.empty() && (outcome.stopped || (mayAffectTheStart(file) && !startedWithIt)))
+        startAgain(session, outcome);
     return outcome;
 }
 

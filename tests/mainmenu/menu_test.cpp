@@ -80,6 +80,10 @@ TEST_F(MainMenu, DamagedMenuFilesAreNamed) {
     run = session.run("");
     EXPECT_TRUE(run.said("MENUPRIN")) << run;
     EXPECT_EQ(run.status, Run::failed);
+    EXPECT_TRUE(session.exists(suite + "MENU\\MENUPRIN.000"));
+    EXPECT_TRUE(session.run("").said("Agènda"));
+
+    session.writeFile(suite + "MENU\\MENUPRIN.MNU", "");
     run = session.enter({"NAVROMEN", CodiceMenu::NuovaSessione, 6, "CALCOLO", "SWAP,NAVROMEN,"}, "");
     EXPECT_TRUE(run.said("MENUPRIN")) << run;
     EXPECT_EQ(handedOver() + session.readFile(sessions), "0|NAVROMEN,\r\n");
