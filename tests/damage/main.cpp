@@ -108,8 +108,10 @@ bool runInParallel(const std::vector<Target>& targets, const Options& options, T
     for (int job = 0; job < options.jobs; ++job) {
         workers.push_back(fork());
         if (workers.back() != 0) continue;
-        for (int number = job; number < options.cases; number += options.jobs)
+        for (int number = job; number < options.cases; number += options.jobs) {
             runCase(targets, number, options, tallies);
+            if (number % 500 == 499) std::fprintf(stderr, "at case %d\n", number + 1);
+        }
         _exit(0);
     }
     bool sound = true;
