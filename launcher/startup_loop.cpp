@@ -16,6 +16,7 @@ using machine::link::SocketLink;
 
 constexpr char mainMenu[] = "NAVROMEN";
 constexpr char interpreter[] = "C:\\DOS\\COMMAND.COM";
+constexpr char configuration[] = "C:\\NAVRO\\DATI\\CONFIG.DAT";
 constexpr char afterExitBatch[] = "C:\\NAVRO\\DOPONAVR.BAT";
 constexpr char reloadRequest[] = "C:\\NAVRO\\RIAUDIO.TMP";
 constexpr const char* handOverFiles[] = {"C:\\NAVRO\\DATI\\VARIAB.DAT", "C:\\NAVRO\\STACKSWP.TMP",
@@ -27,8 +28,21 @@ bool exists(const char* path) {
     return static_cast<bool>(machine::files::info(path));
 }
 
+// A folder that has taken the name of one of the suite's files would stop every start. What it holds is kept.
+void setAsideFolder(const std::string& path) {
+    const auto entry = machine::files::info(path);
+    if (!entry || !entry->isFolder()) return;
+    for (int number = 1; number < 1000; ++number) {
+        const std::string spare = path.substr(0, path.rfind('.') + 1) + std::to_string(number);
+        if (exists(spare.c_str())) continue;
+        machine::files::rename(path, spare);
+        return;
+    }
+}
+
 // One that stayed would be obeyed again and again.
 void removeHandOverFile(const char* path) {
+    setAsideFolder(path);
     if (!exists(path) || machine::files::remove(path) == machine::DosError::none) return;
     machine::files::setAttributes(path, machine::attribute::none);
     if (machine::files::remove(path) != machine::DosError::none) {
@@ -59,6 +73,7 @@ void runProgram(SocketLink& link, const std::string& name, const std::vector<std
 void runFromColdStart(SocketLink& link, const std::vector<std::string>& menuArguments) {
     link.call({Call::coldStart}, {});
     for (const char* path : handOverFiles) removeHandOverFile(path);
+    setAsideFolder(configuration);
     runProgram(link, mainMenu, menuArguments);
     while (exists(afterExitBatch) || exists(reloadRequest)) {
         // Whatever becomes of the user's command, the suite comes back.

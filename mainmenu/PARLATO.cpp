@@ -17,6 +17,7 @@ namespace {
 using enum Sintetizzatore;
 
 constexpr double PausaDifonPredefinita = 3;
+constexpr double PausaDifonMassima = 60;  // no key ends this silence
 
 constexpr std::pair<std::string_view, std::string_view> Pronunce[] = {
     {"and", "en"},
@@ -57,7 +58,7 @@ Sintetizzatore SintetizzatoreDaRiattivare() {
 double PausaDifon() {
     const auto righe = RigheDelFile(CartellaProgrammi + "DATI\\PAUSAD2.DAT");
     const bool conNumero = !righe.empty() && righe.front().find_first_of("0123456789") != std::string::npos;
-    return conNumero ? Valore(righe.front()) : PausaDifonPredefinita;
+    return conNumero ? std::min(Valore(righe.front()), PausaDifonMassima) : PausaDifonPredefinita;
 }
 
 void AzzeraDifon() {
