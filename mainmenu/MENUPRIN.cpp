@@ -95,7 +95,8 @@ std::string MenuMancante(const std::string& nome) {
     return "Il ≡file del menù: ≡≡" + nome + ".MNU≡, manca, oppure è vuoto.";
 }
 
-// Without this menu nothing can be put right, and a start brings back only the shipped files that are missing.
+// Without this menu nothing can be put right, and a start brings back only the shipped files that are
+// missing.
 bool AccantonaMenu(const std::string& senzaEstensione) {
     int libero = 0;
     while (machine::files::info(senzaEstensione + "." + TreCifre(libero)) && libero < 999) ++libero;

@@ -3,8 +3,8 @@
 //     build/tests/damage/damage --programs build-sanitize --cases 10000 --jobs 3 [--seed 1] [--only TEXT]
 //     build/tests/damage/damage --programs build-sanitize --case N ...      shows one case in full
 //
-// --programs takes the programs, which read the files, from another build; with the launcher and this tool left
-// plain, a case takes a third of the time. TMPDIR=/dev/shm saves some more.
+// --programs takes the programs, which read the files, from another build; with the launcher and this tool
+// left plain, a case takes a third of the time. TMPDIR=/dev/shm saves some more.
 // --only keeps the files whose "road path" contains the text; with --cases 0 their roads are shown undamaged.
 
 #include <sys/mman.h>
@@ -132,7 +132,8 @@ int printTallies(const std::vector<Target>& targets, const Tally* tallies) {
     }
     std::printf("%-14s%8s%8s%8s\n", "file", "cases", "stopped", "faults");
     for (const auto& [kind, sum] : kinds)
-        std::printf("%-14s%8d%8d%8d\n", kind.c_str(), sum.cases.load(), sum.stopped.load(), sum.faults.load());
+        std::printf("%-14s%8d%8d%8d\n", kind.c_str(), sum.cases.load(), sum.stopped.load(),
+                    sum.faults.load());
     return kinds["all"].faults;
 }
 
@@ -143,16 +144,19 @@ int main(int argc, char** argv) {
     using namespace damage;
     Options options;
     if (!readOptions({argv + 1, argv + argc}, options)) {
-        std::fputs("usage: damage [--cases N] [--jobs N] [--seed N] [--only TEXT] [--case N] [--programs BUILD]\n", stderr);
+        std::fputs(
+            "usage: damage [--cases N] [--jobs N] [--seed N] [--only TEXT] [--case N] [--programs BUILD]\n",
+            stderr);
         return 2;
     }
     // Looking for leaks takes as long as all the rest; the short run does it.
     setenv("ASAN_OPTIONS", "detect_leaks=0:malloc_context_size=0", false);
     const support::TemporaryFolder installation;
-    const std::vector<Target> targets = chooseTargets(options, launcherFor(options.programs, installation.path()));
+    const std::vector<Target> targets =
+        chooseTargets(options, launcherFor(options.programs, installation.path()));
     if (targets.empty()) return 2;
-    void* memory =
-        mmap(nullptr, targets.size() * sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* memory = mmap(nullptr, targets.size() * sizeof(Tally), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     Tally* tallies = static_cast<Tally*>(memory);
     if (options.single >= 0) runCase(targets, options.single, options, tallies);
     const bool finished = options.single >= 0 || runInParallel(targets, options, tallies);

@@ -53,9 +53,28 @@ void scramble(std::string& bytes, Dice& dice) {
 }
 
 void writtenNumber(std::string& bytes, Dice& dice) {
-    std::string number = dice.oneOf({"0", "-1", "99", "255", "256", "1000", "10000", "-10001", "32767", "-32768",
-                                     "65536", "2147483647", "-2147483648", "4294967296", "9223372036854775807",
-                                     "99999999999999999999999", "1E308", "-1D999", "1E-320", "0.5", "-", ""});
+    std::string number = dice.oneOf({"0",
+                                     "-1",
+                                     "99",
+                                     "255",
+                                     "256",
+                                     "1000",
+                                     "10000",
+                                     "-10001",
+                                     "32767",
+                                     "-32768",
+                                     "65536",
+                                     "2147483647",
+                                     "-2147483648",
+                                     "4294967296",
+                                     "9223372036854775807",
+                                     "99999999999999999999999",
+                                     "1E308",
+                                     "-1D999",
+                                     "1E-320",
+                                     "0.5",
+                                     "-",
+                                     ""});
     if (dice.percent(35)) number = std::to_string(dice.between(0, dice.percent(70) ? 25 : 700));
     const auto [line, length] = someLine(bytes, dice);
     const char* digits = "0123456789";
@@ -67,16 +86,18 @@ void writtenNumber(std::string& bytes, Dice& dice) {
 void binaryNumber(std::string& bytes, Dice& dice) {
     const int size = 1 << dice.between(0, 3), at = somePlace(bytes, dice) / 2 * 2 + dice.percent(25);
     const std::uint64_t sign = 1ull << (8 * size - 1), infinity = 0x7FFull << 52;
-    const auto value = dice.oneOf(std::vector<std::uint64_t>{0, 1, 2, sign - 1, sign, ~0ull, infinity, infinity - 1});
+    const auto value =
+        dice.oneOf(std::vector<std::uint64_t>{0, 1, 2, sign - 1, sign, ~0ull, infinity, infinity - 1});
     bytes.replace(at, size, support::samples::littleEndian(value, size));
 }
 
 // The bytes that mean something to a menu, a recorded answer, the voice or a path.
 void controlBytes(std::string& bytes, Dice& dice) {
     static const std::vector<std::string> marks = {
-        "\0"s, "\1", "\2",  "\3", "\4",   "\5",     "\6",  "\r",    "\n",  "\r\n",   "\x1A", "\x1B", "\xFF", "≡",
-        "≡≡",  "≡≡≡", "≡1", "ƒ",  "ƒ1,",  "ƒ99,",   "ƒ-1,", ",",    ":",   "|",      "<",    ">",    "*",    "?",
-        "%",   "\"", "\\",  "/",  "\\..\\", "SWAP,", "≡99/99/9999", "≡25:61", "\2-10015", "\00415", " "};
+        "\0"s,  "\1",   "\2",     "\3",    "\4",          "\5",     "\6",       "\r",     "\n",  "\r\n",
+        "\x1A", "\x1B", "\xFF",   "≡",     "≡≡",          "≡≡≡",    "≡1",       "ƒ",      "ƒ1,", "ƒ99,",
+        "ƒ-1,", ",",    ":",      "|",     "<",           ">",      "*",        "?",      "%",   "\"",
+        "\\",   "/",    "\\..\\", "SWAP,", "≡99/99/9999", "≡25:61", "\2-10015", "\00415", " "};
     for (int n = dice.between(1, 4); n > 0; --n) {
         const int at = dice.percent(25) ? someLine(bytes, dice).first : somePlace(bytes, dice);
         put(bytes, at, dice.oneOf(marks), dice);

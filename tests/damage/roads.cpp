@@ -46,7 +46,8 @@ std::string settingsWith(const std::string& device, const std::string& columns) 
 }
 
 std::string agendaRecord(int date, int kind, int notice) {
-    return littleEndian(date, 4) + littleEndian(kind, 2) + padded("Dentista", 90) + littleEndian(notice, 4) + ' ';
+    return littleEndian(date, 4) + littleEndian(kind, 2) + padded("Dentista", 90) + littleEndian(notice, 4) +
+           ' ';
 }
 
 std::string registeredNumber(const std::string& name, double value) {
@@ -69,10 +70,14 @@ std::string lister(const Texts& rows) {
 std::string backupControl() {
     const auto folder = [](const std::string& path) { return padded('\x46' + path, 70, 0); };
     const auto file = [](const std::string& name) {
-        return padded(padded('\x22' + name, 14, 0) + littleEndian(1234, 4), 30, 0) + littleEndian(0x216552E0, 4);
+        return padded(padded('\x22' + name, 14, 0) + littleEndian(1234, 4), 30, 0) +
+               littleEndian(0x216552E0, 4);
     };
-    return padded("\x8B" "BACKUP  \1", 139, 0) + folder("") + file("UNO.TXT") + file("DUE.DOC") + folder("SOTTO") +
-           file("TRE.TXT");
+    return padded(
+               "\x8B"
+               "BACKUP  \1",
+               139, 0) +
+           folder("") + file("UNO.TXT") + file("DUE.DOC") + folder("SOTTO") + file("TRE.TXT");
 }
 
 std::string programHeader() {
@@ -80,7 +85,8 @@ std::string programHeader() {
 }
 
 const std::string letter = lines({"Caro Mario,", "", "la rosa costa 12,50 il 01/03/2025."});
-const Files letters = {{"C:\\DOC\\A.TXT", letter}, {"C:\\DOC\\B.TXT", letter}, {"C:\\DOC\\SOTTO\\C.TXT", letter}};
+const Files letters = {
+    {"C:\\DOC\\A.TXT", letter}, {"C:\\DOC\\B.TXT", letter}, {"C:\\DOC\\SOTTO\\C.TXT", letter}};
 
 Files operator+(Files some, const Files& more) {
     some.insert(some.end(), more.begin(), more.end());
@@ -96,13 +102,13 @@ std::vector<Road> libraryRoads() {
          .heard = {"Ore:", "Risultàto"}},
         {.name = "SettingsDialogs",
          .reads = {configuration},
-         .script = settings + choose(1) + keys("Enter Enter") + choose(2) + keys("Enter Enter Esc") + choose(7) +
-                   choose(12) + keys("Enter"),
+         .script = settings + choose(1) + keys("Enter Enter") + choose(2) + keys("Enter Enter Esc") +
+                   choose(7) + choose(12) + keys("Enter"),
          .heard = {"Configuraziòne"}},
         {.name = "Chain",
          .reads = {variables, suite + "STACKSWP.TMP"},
-         .script = calculator + keys("Ctrl+F11") + choose(6) + keys("Ctrl+F11 F1 Esc Esc Esc Down Down Enter") +
-                   enter("12+") + "type 3\nkey Enter",
+         .script = calculator + keys("Ctrl+F11") + choose(6) +
+                   keys("Ctrl+F11 F1 Esc Esc Esc Down Down Enter") + enter("12+") + "type 3\nkey Enter",
          .heard = {"tèrza sessiòne", "15"}},
         {.name = "Beginner",
          .reads = {guides + "LIVELLO1.HLP", variables},
@@ -110,8 +116,8 @@ std::vector<Road> libraryRoads() {
          .heard = {"Benvenuto", "Menù calcolatore"},
          .assistanceLevel = 1},
         {.name = "MenuHelp",
-         .reads = {menus + "TASTMEN2.MNU", menus + "TASTMEN3.MNU", menus + "TASTFIX.MNU", temp + "MENUMULT.TMP",
-                   guides + "MENUPRIN.HLP"},
+         .reads = {menus + "TASTMEN2.MNU", menus + "TASTMEN3.MNU", menus + "TASTFIX.MNU",
+                   temp + "MENUMULT.TMP", guides + "MENUPRIN.HLP"},
          .script = keys("F2 F3 Ctrl+F2 Ctrl+F1"),
          .heard = {"Legge i dettagli", "Il menù principale."}},
         {.name = "Field",
@@ -119,7 +125,8 @@ std::vector<Road> libraryRoads() {
          .script = calculator + choose(2) + keys("1 F2 Shift+F3 Down Enter"),
          .heard = {"Sinìstra"}},
         {.name = "Clipboard",
-         .reads = {data + "APPUNTI.DAT", data + "CALCESPR.DAT", menus + "CAMPOAPP.MNU", menus + "TRASFTIP.MNU"},
+         .reads = {data + "APPUNTI.DAT", data + "CALCESPR.DAT", menus + "CAMPOAPP.MNU",
+                   menus + "TRASFTIP.MNU"},
          .samples = {{data + "APPUNTI.DAT", lineFile({"Rossi", "2*3", "+7"})},
                      {data + "CALCESPR.DAT", lineFile({"1+2", "(3*4)^2", "10/4"})}},
          .script = keys("Ctrl+B") + calculator + choose(2) +
@@ -141,14 +148,16 @@ std::vector<Road> libraryRoads() {
 std::vector<Road> mainMenuRoads() {
     return {
         {.name = "MainMenu",
-         .reads = {menus + "MENUPRIN.MNU", menus + "MENUAGEN.MNU", menus + "MODEM0.MNU", data + "RUBRICA.CFG"},
+         .reads = {menus + "MENUPRIN.MNU", menus + "MENUAGEN.MNU", menus + "MODEM0.MNU",
+                   data + "RUBRICA.CFG"},
          .samples = {{data + "RUBRICA.CFG", lines({"a", "b", "c", " 3 -4", "ATZ", " 7", "02"})}},
-         .script = keys("F1 F4 Alt+E PageDown F4") + choose(1) + keys("Down F4 Esc") + choose(10) + choose(4) +
-                   keys("Enter Enter"),
+         .script = keys("F1 F4 Alt+E PageDown F4") + choose(1) + keys("Down F4 Esc") + choose(10) +
+                   choose(4) + keys("Enter Enter"),
          .heard = {"Uscìta", "Scadènze", "ATZ"}},
         {.name = "Reminders",
          .reads = {data + "AGENDA.DAT", data + "ESERC.DAT"},
-         .samples = {{data + "AGENDA.DAT", agendaRecord(20250228, 0, 0) + agendaRecord(20250302, -1, 20250301)},
+         .samples = {{data + "AGENDA.DAT",
+                      agendaRecord(20250228, 0, 0) + agendaRecord(20250302, -1, 20250301)},
                      {data + "ESERC.DAT", lines({" 0"})}},
          .script = keys("s Enter"),
          .heard = {"Vuoi consultàre"}},
@@ -160,9 +169,11 @@ std::vector<Road> mainMenuRoads() {
          .neverOpened = true},
         {.name = "Paths",
          .reads = {paths},
-         .samples = {{paths, lineFile({"ARJ.EXE    \2C:\\A\\", "EDIT.COM   \2C:\\DOS\\", "PKZIP.EXE  \2C:\\DOS\\"})},
+         .samples = {{paths,
+                      lineFile({"ARJ.EXE    \2C:\\A\\", "EDIT.COM   \2C:\\DOS\\", "PKZIP.EXE  \2C:\\DOS\\"})},
                      {"C:\\A\\ARJ.EXE", "x"}},
-         .script = "wait 60\n" + settings + choose(6) + keys("F4 Down Enter Ctrl+Y Enter s Shift+F5 Enter Esc"),
+         .script =
+             "wait 60\n" + settings + choose(6) + keys("F4 Down Enter Ctrl+Y Enter s Shift+F5 Enter Esc"),
          .heard = {"Non esiste", "Vuoi eliminàre"}},
         {.name = "SerialSynthesizer",
          .reads = {suite + "PORTE.DAT", data + "PAUSAD2.DAT"},
@@ -178,8 +189,8 @@ std::vector<Road> mainMenuRoads() {
          .heard = {"Agènda", "Agènda"}},
         {.name = "StartUpFiles",
          .reads = {"C:\\CONFIG.SYS", "C:\\AUTOEXEC.BAT"},
-         .samples = {{"C:\\CONFIG.SYS",
-                      lines({"FILES=40", "device=c:\\dos\\emm386.exe noems", "DEVICE=MOUSE.SYS", "REM DEVICE=SJII.SYS"})},
+         .samples = {{"C:\\CONFIG.SYS", lines({"FILES=40", "device=c:\\dos\\emm386.exe noems",
+                                               "DEVICE=MOUSE.SYS", "REM DEVICE=SJII.SYS"})},
                      {"C:\\AUTOEXEC.BAT", lines({"@echo off", "lh mouse.com", "rem doskey", "SET A=1"})},
                      {data + "EMMSCAN.DAT", ""}},
          .script = settings + choose(7) + keys("Space Down Space Enter"),
@@ -211,8 +222,9 @@ std::vector<Road> dosCommandsRoads() {
          .reads = {data + "PROGRAM.DAT"},
          .samples = {{data + "PROGRAM.DAT",
                       lines({"Lista\2I file\5DIR/W00", "Gioco\2\5C:\\G\\GIOCO.EXE01", "Versione\2\5VER02"})}},
-         .script = choose(12) + keys("F4 Shift+F5 Down Down Enter Space Esc Shift+F5 Down Enter Down Enter Down "
-                                     "Enter PageDown Enter PageUp Enter"),
+         .script =
+             choose(12) + keys("F4 Shift+F5 Down Down Enter Space Esc Shift+F5 Down Enter Down Enter Down "
+                               "Enter PageDown Enter PageUp Enter"),
          .heard = {"Lista", "irregolare"}},
     };
 }
@@ -246,7 +258,8 @@ std::vector<Road> fileManagerRoads() {
         {.name = "ExtractZip",
          .reads = {zip, temp + "FILELIST.TMP", paths},
          .samples = zipped,
-         .script = selectFile(zip) + choose(3) + choose("r") + keys("Enter + Ctrl+Y Enter Enter Enter Enter s"),
+         .script =
+             selectFile(zip) + choose(3) + choose("r") + keys("Enter + Ctrl+Y Enter Enter Enter Enter s"),
          .heard = {"Decompressiòne terminàta"}},
         {.name = "AddToZip",
          .reads = {zip},
@@ -262,8 +275,8 @@ std::vector<Road> fileManagerRoads() {
         {.name = "BrowseRar",
          .reads = {temp + "ZIP.TMP"},
          .samples = {{"C:\\P.RAR", "x"},
-                     {"C:\\DOS\\RAR.EXE", lister({" UNO.TXT", rar, " DUE.DOC", rar, " SOTTO", padded(rar, 55) + "D",
-                                                  " SOTTO\\TRE.TXT", rar})}},
+                     {"C:\\DOS\\RAR.EXE", lister({" UNO.TXT", rar, " DUE.DOC", rar, " SOTTO",
+                                                  padded(rar, 55) + "D", " SOTTO\\TRE.TXT", rar})}},
          .script = selectFile("p.rar") + browse,
          .heard = inArchive},
         {.name = "BrowseBackup",
@@ -274,7 +287,8 @@ std::vector<Road> fileManagerRoads() {
          .heard = inArchive},
         {.name = "ProgramFile",
          .reads = {"C:\\DOC\\P.EXE", data + "SCDIRET.DAT"},
-         .samples = {{"C:\\DOC\\P.EXE", programHeader()}, {data + "SCDIRET.DAT", lineFile({"C:\\DOC\\P.EXE"})}},
+         .samples = {{"C:\\DOC\\P.EXE", programHeader()},
+                     {data + "SCDIRET.DAT", lineFile({"C:\\DOC\\P.EXE"})}},
          .script = fileManager + choose(2) + keys("Up Enter"),
          .heard = {"solo con Wìndows"}},
     };
@@ -315,40 +329,46 @@ std::vector<Road> archivesRoads() {
         {.name = "OpenArchive",
          .reads = {table, loaded, menus + "ARCHIVIO.MNU", menus + "TASTARC2.MNU", menus + "TASTARC3.MNU"},
          .samples = friends,
-         .script = choose(4) + choose(2) + enter(table) + keys("F4") + choose(1) + keys("F2 F3 F1") + wholeRecord,
+         .script =
+             choose(4) + choose(2) + enter(table) + keys("F4") + choose(1) + keys("F2 F3 F1") + wholeRecord,
          .heard = {"Rossi"}},
         {.name = "ConsultArchive",
          .reads = {table, memos},
          .samples = opened,
-         .script = choose(1) + keys("Ctrl+Home") + wholeRecord + keys("Enter PageDown End Enter Up Up Up Alt+S Alt+R Alt+I F4 Ctrl+Home Home F5") + enter("ver"),
+         .script = choose(1) + keys("Ctrl+Home") + wholeRecord +
+                   keys("Enter PageDown End Enter Up Up Up Alt+S Alt+R Alt+I F4 Ctrl+Home Home F5") +
+                   enter("ver"),
          .heard = {"Rossi", "Prima nota", "Altra nota", "Verdi"},
          .entry = menu},
         {.name = "EditArchive",
          .reads = {table, memos, temp + "MEMO.TMP", loaded, loadedTexts},
          .samples = opened,
-         .script = choose(2) + keys("Ctrl+Home") + enter("Neri") + keys("Enter Enter Enter Enter") + enter("3,5") +
-                   keys("n Enter Enter") + enter("nuova") + keys("Esc s Ctrl+P Esc") + choose(3) + enter("Ugo") +
-                   keys("Esc s") + keep,
+         .script = choose(2) + keys("Ctrl+Home") + enter("Neri") + keys("Enter Enter Enter Enter") +
+                   enter("3,5") + keys("n Enter Enter") + enter("nuova") + keys("Esc s Ctrl+P Esc") +
+                   choose(3) + enter("Ugo") + keys("Esc s") + keep,
          .heard = {"Prima nota", "Salvare le modifiche"},
          .entry = menu},
         {.name = "SortAndSelect",
          .reads = {table},
          .samples = opened,
-         .script = choose(4) + choose(3) + choose(1) + choose(4) + choose(4) + choose(2) + choose(5) + choose(1) +
-                   choose(4) + choose(1) + enter("120,5") + keys("n"),
+         .script = choose(4) + choose(3) + choose(1) + choose(4) + choose(4) + choose(2) + choose(5) +
+                   choose(1) + choose(4) + choose(1) + enter("120,5") + keys("n"),
          .heard = {"Ordinamènto eseguìto", "Rècord selezionàti"},
          .entry = menu},
         {.name = "Restructure",
          .reads = {table},
          .samples = opened,
-         .script = choose(6) + choose(2) + keys("Enter Enter") + enter("25") + keys("Enter Enter") + choose(2) + keys("Enter") + choose(1) + keys("Enter Enter Enter") + choose(8) + choose(1) + keep,
+         .script = choose(6) + choose(2) + keys("Enter Enter") + enter("25") + keys("Enter Enter") +
+                   choose(2) + keys("Enter") + choose(1) + keys("Enter Enter Enter") + choose(8) + choose(1) +
+                   keep,
          .heard = {"Salvare le modifiche"},
          .entry = menu},
         {.name = "ExportArchive",
          .reads = {table, memos},
          .samples = opened,
-         .script = choose(7) + choose(2) + enter("C:\\DOC\\Q.DBF") + keys("+ Enter n") + choose(7) + choose(1) +
-                   enter("C:\\DOC\\T.TXT") + keys("+ Enter") + choose(1) + choose(3) + choose(2) + keys("n"),
+         .script = choose(7) + choose(2) + enter("C:\\DOC\\Q.DBF") + keys("+ Enter n") + choose(7) +
+                   choose(1) + enter("C:\\DOC\\T.TXT") + keys("+ Enter") + choose(1) + choose(3) + choose(2) +
+                   keys("n"),
          .heard = {"Esportazione completata", "Esportazione completata"},
          .entry = menu},
         {.name = "PrintArchive",
@@ -361,10 +381,11 @@ std::vector<Road> archivesRoads() {
         {.name = "ResumeArchive",
          .reads = {loaded, order, table},
          .samples = friends + Files{{loaded, loadedList({table, "C:\\DOC\\Q.DBF"}, " 101 0 1 2 3 0 1 4 2 0")},
-{"C:\\DOC\\Q.DBT", friendsMemos()},
+                                    {"C:\\DOC\\Q.DBT", friendsMemos()},
                                     {"C:\\DOC\\Q.DBF", friendsTable()},
                                     {order, reversed}},
-         .script = keys("Enter PageDown Down Alt+Q F9 F10 Enter Enter Tab Down Tab Enter Esc") + choose(2) + keys("Home x Enter Esc") + keep,
+         .script = keys("Enter PageDown Down Alt+Q F9 F10 Enter Enter Tab Down Tab Enter Esc") + choose(2) +
+                   keys("Home x Enter Esc") + keep,
          .heard = {"Solo rècord selezionàti", "Rossi", "Salvare le modifiche"},
          .entry = {"ARCHIVI", CodiceArchivi::Ripresa}},
     };

@@ -57,7 +57,8 @@ void startAgain(Session& session, Outcome& outcome) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const WatchedRun next = watch([&] { return session.run(wayOut()); });
         outcome.account += "\nThe next start:" + accountOf(next.run);
-        if (const std::string fault = faultOf(next); !fault.empty()) outcome.fault = fault + " at the next start";
+        if (const std::string fault = faultOf(next); !fault.empty())
+            outcome.fault = fault + " at the next start";
         if (!outcome.fault.empty() || next.run.status == Run::userLeft) return;
     }
     outcome.fault = "the suite no longer starts";
@@ -94,7 +95,8 @@ Trials::Trials(const Road& road, std::string launcher) : road_(road), launcher_(
     const auto atOpen = [&](const std::string& name) {
         for (const auto& [file, moment] : waiting) {
             auto& moments = moments_[file];
-            if (file.ends_with('\\' + name) && !std::ranges::count(moments, moment)) moments.push_back(moment);
+            if (file.ends_with('\\' + name) && !std::ranges::count(moments, moment))
+                moments.push_back(moment);
         }
     };
     const WatchedRun watched = travel(road, session, {atChange, atOpen});
@@ -115,7 +117,8 @@ Outcome Trials::damage(const std::string& file, std::uint64_t seed) const {
     layOut(session);
     Outcome outcome;
     const auto content = [&] {
-        return std::filesystem::is_regular_file(session.hostPath(file)) ? session.readFile(file) : "(no file)";
+        return std::filesystem::is_regular_file(session.hostPath(file)) ? session.readFile(file)
+                                                                        : "(no file)";
     };
     std::string damaged;
     const auto atChange = [&](int moment) {
@@ -127,9 +130,11 @@ Outcome Trials::damage(const std::string& file, std::uint64_t seed) const {
     outcome.account = testing::PrintToString(damaged.substr(0, 1000)) + accountOf(watched.run);
     outcome.fault = outcome.damage.empty() ? "the road is not the same each time" : faultOf(watched);
     outcome.stopped = watched.run.status == Run::failed;
-    if (outcome.fault.empty() && file.ends_with(".DBF") && refusedArchive(watched.run) && content() != damaged)
+    if (outcome.fault.empty() && file.ends_with(".DBF") && refusedArchive(watched.run) &&
+        content() != damaged)
         outcome.fault = "a refused archive was changed";
-    const bool startedWithIt = when <= firstProgramStarts && road_.entry.program.empty() && content() == damaged;
+    const bool startedWithIt =
+        when <= firstProgramStarts && road_.entry.program.empty() && content() == damaged;
     if (outcome.fault.empty() && (outcome.stopped || (mayAffectTheStart(file) && !startedWithIt)))
         startAgain(session, outcome);
     return outcome;

@@ -23,8 +23,8 @@ namespace {
 
 // Each is far beyond what a sound run needs, even on a busy host.
 constexpr std::chrono::seconds longestRun{60};
-constexpr int mostChanges = 2000;
-constexpr off_t longestTranscript = 20'000'000;
+constexpr int mostChanges = 400;
+constexpr off_t longestTranscript = 5'000'000;
 
 // Binds the calling thread and every process that it starts. Returns the descriptor on which they are held.
 int holdSystemCalls(bool opensToo) {
@@ -42,7 +42,8 @@ int holdSystemCalls(bool opensToo) {
 
 std::string openedName(const seccomp_notif& call) {
     char bytes[512] = {};
-    const iovec here{bytes, sizeof bytes - 1}, there{reinterpret_cast<void*>(call.data.args[1]), here.iov_len};
+    const iovec here{bytes, sizeof bytes - 1},
+        there{reinterpret_cast<void*>(call.data.args[1]), here.iov_len};
     process_vm_readv(call.pid, &here, 1, &there, 1, 0);
     const std::string path = bytes;
     return path.substr(path.rfind('/') + 1);

@@ -37,15 +37,16 @@ std::string table(const std::vector<Field>& fields, const std::vector<Texts>& re
     int recordSize = 1;
     bool hasMemo = false;
     for (const auto& [name, type, length, decimals] : fields) {
-        descriptors += padded(padded(padded(name, 11, 0) + type, 16, 0) + littleEndian(length, 1) +
-                                  littleEndian(decimals, 1),
-                              32, 0);
+        descriptors += padded(
+            padded(padded(name, 11, 0) + type, 16, 0) + littleEndian(length, 1) + littleEndian(decimals, 1),
+            32, 0);
         recordSize += length;
         hasMemo |= type == 'M';
     }
     for (const Texts& record : records) {
         body += record[0];
-        for (std::size_t i = 0; i < fields.size(); ++i) body += padded(fromUtf8(record[i + 1]), fields[i].length);
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            body += padded(fromUtf8(record[i + 1]), fields[i].length);
     }
     const std::string header = (hasMemo ? "\x83\x19\3\1" : "\3\x19\3\1") + littleEndian(records.size(), 4) +
                                littleEndian(descriptors.size() + 33, 2) + littleEndian(recordSize, 2);
@@ -53,22 +54,21 @@ std::string table(const std::vector<Field>& fields, const std::vector<Texts>& re
 }
 
 std::string friendsTable() {
- return table({{"NOME", 'C', 20},
-                         {"TELEFONO", 'C', 12},
-                         {"NATO", 'D', 8},
-                         {"SALDO", 'N', 8, 2},
-                         {"SOCIO", 'L', 1},
-                         {"NOTE", 'M', 10}},
-                        {{" ", "Rossi Niccolò", "0612345678", "19700228", "  120.50", "T", "         1"},
-                         {" ", "Bianchi", "", "", "", "", ""},
-                         {"*", "Verdi", "02-99", "20000229", "   -3.00", "F", "         2"},
-                         {" ", "Ébano", "113", "20251231", "99999.99", "F", ""}});
+    return table({{"NOME", 'C', 20},
+                  {"TELEFONO", 'C', 12},
+                  {"NATO", 'D', 8},
+                  {"SALDO", 'N', 8, 2},
+                  {"SOCIO", 'L', 1},
+                  {"NOTE", 'M', 10}},
+                 {{" ", "Rossi Niccolò", "0612345678", "19700228", "  120.50", "T", "         1"},
+                  {" ", "Bianchi", "", "", "", "", ""},
+                  {"*", "Verdi", "02-99", "20000229", "   -3.00", "F", "         2"},
+                  {" ", "Ébano", "113", "20251231", "99999.99", "F", ""}});
 }
 
 std::string friendsMemos() {
- return padded(littleEndian(3, 4), 512) +
-                                             padded(lines({"Prima nota.", "Due righe."}) + "\x1A\x1A", 512) +
-                                             "Altra nota\x1A\x1A";
+    return padded(littleEndian(3, 4), 512) + padded(lines({"Prima nota.", "Due righe."}) + "\x1A\x1A", 512) +
+           "Altra nota\x1A\x1A";
 }
 
 std::string zipOf(const Texts& names) {

@@ -77,7 +77,7 @@ constexpr std::string_view roads[] = {
 
 class Writer {
 public:
-    Writer(Dice& dice, const std::string& root) : dice_(dice), root_(root) {}
+    Writer(support::Dice& dice, const std::string& root) : dice_(dice), root_(root) {}
 
     void follow(std::string_view road) {
         for (const std::string_view step : launcher::split(road, ' ')) {
@@ -206,14 +206,14 @@ private:
         add("click " + row + ' ' + std::to_string(dice_.between(1, 80)));
     }
 
-    Dice& dice_;
+    support::Dice& dice_;
     const std::string& root_;
     std::string script_;
 };
 
 }  // namespace
 
-std::string episodeScript(Dice& dice, int& road, const std::string& root) {
+std::string episodeScript(support::Dice& dice, int& road, const std::string& root) {
     constexpr int roadsInEpisode = 4;
     Writer writer(dice, root);
     for (int n = 0; n < roadsInEpisode; ++n) {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "tests/walk/dice.h"
+#include "tests/support/dice.h"
 
 namespace walk {
 
 // The roads are taken in turn from `road` on, which is moved past them. The disks lie below `root`.
-std::string episodeScript(Dice& dice, int& road, const std::string& root);
+std::string episodeScript(support::Dice& dice, int& road, const std::string& root);
 
 }  // namespace walk

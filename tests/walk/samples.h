@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/walk/dice.h"
+#include "tests/support/dice.h"
 
 namespace walk {
 
@@ -14,6 +14,6 @@ inline constexpr char secret[] = "segretissimo";
 
 void layOutSamples(const std::string& root);
 // Speech is on again, whatever the last episode did to it; the other settings are left to chance.
-void writeSettings(const std::string& root, int assistanceLevel, Dice& dice);
+void writeSettings(const std::string& root, int assistanceLevel, support::Dice& dice);
 
 }  // namespace walk

@@ -148,7 +148,7 @@ std::string runEpisode(const std::string& root, const std::string& records, cons
 Outcome take(std::uint64_t seed, const std::string& root, const Options& options) {
     // The first level starts a program to announce each menu, and so takes far longer for the same keys.
     constexpr int levels[] = {1, 3, 2, 3, 2};
-    Dice dice(seed);
+    support::Dice dice(seed);
     Outcome outcome;
     layOutSamples(root);
 
