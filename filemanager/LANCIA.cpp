@@ -31,9 +31,8 @@ bool NomeAmbiguo(std::string_view nome, char prefisso) {
 }
 
 // Nothing when the files cannot be written there.
-std::optional<std::string> FileSullaRiga(const ComandoCompressore& comando) {
-    if (comando.conLista) return std::nullopt;
-    std::string argomenti;
+std::optional<std::string> FileSullaRiga(const ComandoCompressore& comando, std::string argomenti = {}) {
+    if (comando.conLista || argomenti.starts_with(comando.prefisso)) return std::nullopt;
     for (const std::string& nome : comando.file) {
         if (NomeAmbiguo(nome, comando.prefisso) ||
             argomenti.size() + nome.size() + comando.programma.size() + comando.opzioni.size() >
@@ -42,6 +41,12 @@ std::optional<std::string> FileSullaRiga(const ComandoCompressore& comando) {
         argomenti += (argomenti.empty() ? "" : " ") + nome;
     }
     return argomenti;
+}
+
+// The files that the arguments stand for, on the line or in the list file.
+std::vector<std::string> FileGiaDati(std::string_view argomenti, char prefisso) {
+    if (argomenti.empty()) return {};
+    return argomenti.starts_with(prefisso) ? RigheDelFile(FileLista()) : Dividi(argomenti, " ");
 }
 
 std::string PrefissoAusili() {
@@ -102,9 +107,11 @@ std::vector<std::string> ArgomentiAbbreviati(std::string_view cartella, int elen
     return tutti ? TuttiIFileDi(cartella) : ArgomentiFile(cartella, elenco, selezione);
 }
 
-std::optional<std::string> ListaFileComando(const ComandoCompressore& comando) {
-    if (auto argomenti = FileSullaRiga(comando)) return argomenti;
-    if (ScriviInteroFile(FileLista(), TestoDelleRighe(comando.file))) return comando.prefisso + FileLista();
+std::optional<std::string> ListaFileComando(const ComandoCompressore& comando, const std::string& argomenti) {
+    if (auto riga = FileSullaRiga(comando, argomenti)) return riga;
+    const std::string lista =
+        TestoDelleRighe(FileGiaDati(argomenti, comando.prefisso)) + TestoDelleRighe(comando.file);
+    if (ScriviInteroFile(FileLista(), lista)) return comando.prefisso + FileLista();
     AnnunciaFileNonScritto(FileLista());
     return std::nullopt;
 }

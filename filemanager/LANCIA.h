@@ -36,8 +36,10 @@ struct ComandoCompressore {
 };
 
 // The files, or the prefix and FILELIST.TMP when they are too many or one could be taken for something else
-// than a name. Nothing, after a message, when that file cannot be written.
-std::optional<std::string> ListaFileComando(const ComandoCompressore& comando);
+// than a name. They are added to `argomenti`, the result of an earlier call. Nothing, after a message, when
+// that file cannot be written.
+std::optional<std::string> ListaFileComando(const ComandoCompressore& comando,
+                                            const std::string& argomenti = {});
 
 namespace CodiceCompressore {
 constexpr int NonAvviato = -1, Fatto = 0, ArchivioAssente = 9, Danneggiato = 11, PienoInCompressione = 14,

@@ -305,6 +305,19 @@ TEST_F(Archives, AFillTakesOnlyRealDatesAndTheLastFieldStays) {
 }
 
 // A list that has been left with a change still to be settled.
+TEST_F(Archives, AnArchiveIsFollowedThroughTheFileManager) {
+    const std::string manager = keys("Ctrl+End") + enter("oo");
+    const auto named = [](const std::string& name) { return keys("Ctrl+Y") + enter(name); };
+    const std::string rename = manager + keys("Ctrl+End") + enter("r") + named("B.DBF");
+    const std::string copy = manager + keys("Ctrl+End") + enter("c") + keys("Ctrl+End") + enter("c") +
+                             keys("Enter") + named("C.DBF");
+    run(rename + manager + leave + copy + item(3) + leave);
+    expectSaid({"Nuovo nome", "B,DBF", "Còpia terminata", "Proseguire con:", "Entrambi"});
+    const std::string list = session.readFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP");
+    EXPECT_TRUE(list.starts_with("\5" + Byte16(2) + Byte16(2))) << last;
+    EXPECT_TRUE(Contiene(list, "\\B.DBF\r\n") && Contiene(list, "\\C.DBF\r\n")) << list;
+}
+
 class ChangedArchive : public Archives {
 protected:
     ChangedArchive() {

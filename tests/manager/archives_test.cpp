@@ -1,6 +1,7 @@
 // Making, browsing and extracting archives: real ZIP files, and hand-written listings for the other kinds.
 #include "dialogs/SUBNAVRO.h"
 #include "doscommands/SUBZIP.h"
+#include "filemanager/LANCIA.h"
 #include "filemanager/NOMIFILE.h"
 #include "filemanager/SUBSELF.h"
 #include "tests/manager/fixture.h"
@@ -85,6 +86,19 @@ TEST_F(Archives, TheCommandForPkzip) {
                 "Non è possìbile comprìmere", "Selezionato il");
 }
 
+TEST_F(Archives, AMissingArchiverIsSearchedForAndTheWorkGoesOn) {
+    listPrograms({"PKUNZIP.EXE"});
+    plant(c("DOC"), {{"A.TXT", "a"}, {"B.ARJ", "b"}});
+    // The search is done by the real main menu, so the road starts there.
+    const auto run = [&](const Keys& keys) { return session.run(item('g') + keys, {"--drive", "D=" + d}); };
+    const auto found = run(open("C:\\DOC\\A.TXT") + files::compress + yes + rootOf('d') + newArchive + enter);
+    EXPECT_SAID(found, "provàre a cercàrlo?", "Il compressòre è stato trovàto", "Compressione terminata.");
+    EXPECT_EQ(unzipped(d + "/A.ZIP"), (Tree{{"A.TXT", "a"}}));
+
+    EXPECT_SAID(run(open("C:\\DOC\\B.ARJ") + look + yes), "provàre a cercàrlo?",
+                "Il compressòre non è stato trovàto", "Non è possìbile comprìmere", "Selezionato il");
+}
+
 TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
     makeZip(letters);
     const Keys search = extractSome + item('r');
@@ -145,6 +159,16 @@ TEST_F(Archives, TheCommandsForTheOtherArchivers) {
                             "x -o+ D:\\S.RAR C:\\ *.* C:\\", "D *.* C:\\"))
         << run;
     EXPECT_SAID(run, "Operazione non possìbile.");
+}
+
+TEST(ArchiverArguments, LaterFilesJoinTheEarlierOnesOnTheLineOrInTheList) {
+    support::TestMachine pc;
+    AvviaProgramma("ZELDOMAR");
+    const std::string list = "@C:\\TMP\\FILELIST.TMP";
+    EXPECT_EQ(ListaFileComando({.file = {"B"}}, "A"), "A B");
+    EXPECT_EQ(ListaFileComando({.file = {"-C"}}, "A B"), list);
+    EXPECT_EQ(ListaFileComando({.file = {"D"}}, list), list);
+    EXPECT_THAT(RigheDelFile(list.substr(1)), ElementsAre("A", "B", "-C", "D"));
 }
 
 TEST(ArchiveListing, PseudoPaths) {

@@ -171,6 +171,19 @@ TEST_F(Copying, ATreeGoesOnOverSeveralDiskettes) {
     EXPECT_EQ(treeOf(c("SRC")), gone);
 }
 
+TEST_F(Copying, TheKeysOfTheFullDiskMessage) {
+    driveA = session.newFolder() + ",size=500";
+    plant(c("SRC"), {{"A", k1}});
+    record("C:\\NAVRO\\PROG\\SCARMELO.EXE");
+    const std::string message = "Introdurre un altro disco";
+    const Keys clickOnGiveUp = "click 20 70\n";
+    const auto run =
+        this->run(open("C:\\SRC\\A") + files::move + toRoot('a') + "key F2 F5\n" + clickOnGiveUp);
+    EXPECT_SAID(run, message, "Interruzione spostaménto", message, message, "Selezionato il");
+    EXPECT_EQ(std::ranges::count(run.programs(), "SCARMELO"), 1) << run;
+    EXPECT_EQ(treeOf(c("SRC")), (Tree{{"A", k1}}));
+}
+
 TEST_F(Copying, EscStopsBetweenFilesAfterAQuestion) {
     plant(c("SRC"), {{"A", "a"}, {"B", "b"}});
     const auto run =
