@@ -19,7 +19,13 @@ TEST_P(Damage, IsWithstood) {
     EXPECT_EQ(outcome.fault, "") << outcome.damage << '\n' << outcome.account;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, Damage, testing::Range<int>(0, roads().size()),
+// A sanitized program is slow to start: that build takes a third of the roads.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int stride = 3;
+#else
+constexpr int stride = 1;
+#endif
+INSTANTIATE_TEST_SUITE_P(Roads, Damage, testing::Range<int>(0, roads().size(), stride),
                          [](const auto& info) { return roads()[info.param].name; });
 
 TEST(DamagedFiles, AFolderInThePlaceOfAFileOfTheStartIsSetAside) {

@@ -149,8 +149,6 @@ int main(int argc, char** argv) {
             stderr);
         return 2;
     }
-    // Looking for leaks takes as long as all the rest; the short run does it.
-    setenv("ASAN_OPTIONS", "detect_leaks=0:malloc_context_size=0", false);
     const support::TemporaryFolder installation;
     const std::vector<Target> targets =
         chooseTargets(options, launcherFor(options.programs, installation.path()));

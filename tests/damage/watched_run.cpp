@@ -95,6 +95,9 @@ private:
 }  // namespace
 
 WatchedRun watch(const std::function<support::Run()>& start, const Watcher& watcher) {
+    // Looking for leaks would take as long as all the rest; the programs' own tests do it.
+    setenv("ASAN_OPTIONS", "detect_leaks=0:malloc_context_size=0", true);
+
     // A session tells of a crash by failing the test.
     using Reporter = testing::ScopedFakeTestPartResultReporter;
     testing::TestPartResultArray crashes;
