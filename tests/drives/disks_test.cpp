@@ -121,10 +121,12 @@ TEST_F(Disks, TheHostsOwnFailuresLookLikeADisksFailures) {
     insert('A');
     File file = *File::open("A:X", OpenMode::create);
     Result<std::size_t> written = 1;
-    without({SYS_write}, ENOSPC, [&] { written = file.write("abc"); });
+    without(
+        {SYS_write}, ENOSPC, [&] { written = file.write("abc"); }, &file);
     EXPECT_TRUE(written);
     EXPECT_EQ(*written, 0u);
-    without({SYS_write}, EIO, [&] { written = file.write("abc"); });
+    without(
+        {SYS_write}, EIO, [&] { written = file.write("abc"); }, &file);
     expectFault(written.error(), critical, Fault::writeFailed);
     without({SYS_unlinkat}, EROFS,
             [] { expectFault(files::remove("A:X"), fileNotFound, Fault::writeProtected); });

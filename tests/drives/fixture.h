@@ -77,9 +77,18 @@ protected:
     }
 
     // Runs the work on a host where these system calls fail with `error`. A filter binds only its own thread.
+    // With a file, only the calls on it fail: the sanitizers write to a pipe of their own to probe memory.
     template <class Work>
-    static void without(std::initializer_list<unsigned> calls, int error, Work work) {
-        std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    static void without(std::initializer_list<unsigned> calls, int error, Work work,
+                        const File* file = nullptr) {
+        std::vector<sock_filter> filter;
+        if (file) {
+            const auto descriptor = static_cast<unsigned>(file->hostDescriptor());
+            filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args)));
+            filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, descriptor, 1, 0));
+            filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        }
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
         for (const unsigned call : calls) {
             filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 1));
             filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | error));
