@@ -21,6 +21,10 @@ if(NAVRO_SANITIZE)
     # The tests start thousands of programs; with little to load and to relocate, each takes half the time.
     add_link_options(-fsanitize=address,undefined -no-pie -static-libasan -static-libubsan -static-libstdc++
                      -static-libgcc)
+    # The compiler driver names the static UBSan runtime after libstdc++, yet the runtime needs __dynamic_cast
+    # from it. A linker that reads each archive once, as GNU ld does, then leaves that undefined in any program
+    # that does not happen to use it itself; naming the runtime once more before libstdc++ puts them in order.
+    set(CMAKE_CXX_STANDARD_LIBRARIES "-Wl,--push-state,-Bstatic -lubsan -Wl,--pop-state")
 endif()
 
 # Used when present; they only make the build quicker.
