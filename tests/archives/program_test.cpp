@@ -279,6 +279,21 @@ TEST_F(Archives, Exports) {
     expectFile(P, dbf({fields[0]}, {" Rosso", " Bianche", " Ferroso"}));
 }
 
+// Esc in the menus that shape the text gives up, as in every other menu of the export.
+TEST_F(Archives, EscInTheMenusOfTheTextsShapeWritesNothing) {
+    const std::string text = "C:\\DATI\\T.TXT", toText = item(7) + item(1) + enter(text) + keys("+ Enter");
+    const struct {
+        std::string keys, left;
+    } menus[] = {{keys("Down Esc"), "Una riga per ogni campo"},
+                 {item(1) + keys("PageUp Down Down Esc"), "Punto e virgola"},
+                 {item(1) + item(3) + keys("Down Esc"), "Dimensioni autoregolate"}};
+    for (const auto& [esc, left] : menus) {
+        run(toText + esc + leave);
+        expectSaid({left, "Esportaziòne"});
+        EXPECT_FALSE(session.exists(text)) << last;
+    }
+}
+
 TEST_F(Archives, SwitchingToTheExportedArchiveSettlesTheOldOneFirst) {
     run(item(2) + "type X\n" + keys("Esc") + item(7) + item(2) + choose(Q) + item(1) + keys("s n") + item(1) +
         keys("Esc") + leave);
