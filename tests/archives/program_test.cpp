@@ -125,6 +125,13 @@ TEST_F(Archives, RestructureAsksBeforeCutting) {
     expectFile(P, dbf({{"NOME", 'C', 5}, fields[1]}, {" Rosso 10.00", " Bianc -5.00", " Ferro  7.00"}));
 }
 
+TEST_F(Archives, RestructureTurnsTextsIntoDatesBlanksIncluded) {
+    session.writeFile(P, dbf({{"NATO", 'C', 10}}, {" 31/12/1995", " ", " 1/3/96"}));
+    run(item(6) + item(2) + keys("Enter") + item(3) + keep);
+    EXPECT_FALSE(last.said("troncamento")) << last;
+    expectFile(P, dbf({{"NATO", 'D', 8}}, {" 19951231", " ", " 19960301"}));
+}
+
 TEST_F(Archives, RestructureMovesInsertsAndDeletes) {
     run(item(6) + item(3) + item(1) + item(5) + item(1) + enter("ok") + item(4) + item(4) + keys("s") +
         item(1) + keep);
