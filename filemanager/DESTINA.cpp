@@ -158,19 +158,40 @@ std::optional<Luogo> PreparaDestinazione(const Arrivo& arrivo, bool sposta) {
     return transito;
 }
 
-bool CambioDisco() {
+namespace {
+
+// Asks for a disk in the other side's drive until one is put in that `voluto` accepts, warning once of the
+// wrong one after the first attempt.
+bool ChiediDisco(const std::string& invito, const std::string& errato,
+                 bool (*voluto)(const machine::drives::Media&)) {
     const std::string unita = LuogoLato[AltroLato()].unita;
-    const std::string invito =
-        "Inserire il nuovo disco nell'unità: " + unita + ". Premere un tasto quando pronto.";
-    for (std::string avviso;;
-         avviso = "Attenzione. Il disco in " + unita + ", è ancora il disco di origine. ") {
+    for (std::string avviso;; avviso = "Attenzione. Il disco in " + unita + ", " + errato + ". ") {
         SegnaleErrore();
-        Interrotto = MostraMessaggio(avviso + invito, Voce::Corrente, Attesa::Tasto) == Tasto::Esc;
+        Interrotto = MostraMessaggio(avviso + invito + unita + ". Premere un tasto quando pronto.",
+                                     Voce::Corrente, Attesa::Tasto) == Tasto::Esc;
         const auto disco = Interrotto ? std::nullopt : EtichettaESeriale(unita[0]);
         if (!disco) return false;
-        if (disco->serial == 0 || disco->serial != SerialeDisco || disco->label != EtichettaSorgente)
-            return true;
+        if (voluto(*disco)) return true;
     }
+}
+
+// A disk without a serial number cannot be told from another, and is taken for whichever is asked for.
+bool DiscoDiOrigine(const machine::drives::Media& disco) {
+    return disco.serial == SerialeDisco && disco.label == EtichettaSorgente;
+}
+
+}  // namespace
+
+bool CambioDisco() {
+    return ChiediDisco(
+        "Inserire il nuovo disco nell'unità: ", "è ancora il disco di origine",
+        [](const machine::drives::Media& disco) { return disco.serial == 0 || !DiscoDiOrigine(disco); });
+}
+
+bool RimettiDiscoDiOrigine() {
+    return ChiediDisco(
+        "Inserire il disco di origine nell'unità: ", "non è il disco di origine",
+        [](const machine::drives::Media& disco) { return disco.serial == 0 || DiscoDiOrigine(disco); });
 }
 
 void SalvaLavoriInterrotti() {
