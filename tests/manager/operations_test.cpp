@@ -141,6 +141,18 @@ TEST_F(Operations, AFolderGoesWithTheLinksInside) {
     EXPECT_EQ(treeOf(outside), (Tree{{"KEEP/K", "k"}, {"F", "f"}}));
 }
 
+TEST_F(Operations, TheScannerThatCannotReadTheDiskSaysSo) {
+    listPrograms({"SCAN.EXE"});
+    record("C:\\DOS\\SCAN.EXE", "exit 16");
+    const auto run = this->run(open("D:\\") + "key Ctrl+V\n");
+    EXPECT_SAID(
+        run,
+        "Il controllo antivìrus non è stato eseguito. Il programma antivìrus non è riuscito a lèggere "
+        "il disco: D.");
+    EXPECT_NOT_SAID(run, "non risulta presente");
+    EXPECT_THAT(calls(), ElementsAre("D:"));
+}
+
 TEST_F(Operations, TheCallerLearnsOnlyWhatReallyHappenedToItsFile) {
     for (const std::string program : {"LUXTORRA", "TALPIERO", "ARCHIVI"})
         record(suiteProgram + program + ".EXE");
