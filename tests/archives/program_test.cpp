@@ -377,6 +377,14 @@ TEST_F(Archives, Prints) {
                '\0' + TestoDelleRighe({"  N=Rosso", "", "  N=Bianche", "", "  N=Ferroso", ""}));
 }
 
+TEST_F(Archives, APrintHeadingKeepsTheBlankTypedAtItsEnd) {
+    session.writeFile("C:\\LPT.OUT", "");
+    run(item(10) + item(1) + keys("s") + "type Nome:\n" + keys("Space Enter") + keys("Enter n Enter Enter") +
+            item(2) + keys("Esc") + leave,
+        {P}, {"--port", "LPT1=" + session.hostPath("C:\\LPT.OUT")});
+    expectFile("C:\\LPT.OUT", '\0' + TestoDelleRighe({"Nome: Rosso", "Nome: Bianche", "Nome: Ferroso"}));
+}
+
 TEST_F(Archives, HandsTheRecordNumberToDbase) {
     session.writeFile("C:\\NAVRO\\DATI\\PERCORSI.DAT",
                       IntestazioneFileRighe() + "DBASE.COM  \2C:\\DBASE\\\r\n");
