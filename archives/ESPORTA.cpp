@@ -112,7 +112,7 @@ std::optional<std::string> ChiediSeparatore() {
     return altro.valore;
 }
 
-// Esc in any of these menus gives up the export: the user never gets a shape that was not chosen.
+// Esc in any of these menus and fields gives up the export: the user never gets a shape that was not chosen.
 std::optional<FormaTesto> ChiediForma(const Campi& campi) {
     FormaTesto forma;
     const auto modo =
@@ -121,7 +121,9 @@ std::optional<FormaTesto> ChiediForma(const Campi& campi) {
     if (*modo == 2) {
         forma = {
             .rigaPerCampo = true, .separatore = FineRiga, .dimensioni = Dimensioni::Minime, .righeVuote = 0};
-        ChiediNumero("  2N Numero di righe vuote tra i record", "RVUOTREC", forma.righeVuote);
+        if (ChiediNumero("  2N Numero di righe vuote tra i record", "RVUOTREC", forma.righeVuote) ==
+            Tasto::Esc)
+            return std::nullopt;
     } else if (campi.size() > 1) {
         const auto separatore = ChiediSeparatore();
         if (!separatore) return std::nullopt;

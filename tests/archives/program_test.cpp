@@ -293,7 +293,8 @@ TEST_F(Archives, EscInTheMenusOfTheTextsShapeWritesNothing) {
         std::string keys, left;
     } menus[] = {{keys("Down Esc"), "Una riga per ogni campo"},
                  {item(1) + keys("PageUp Down Down Esc"), "Punto e virgola"},
-                 {item(1) + item(3) + keys("Down Esc"), "Dimensioni autoregolate"}};
+                 {item(1) + item(3) + keys("Down Esc"), "Dimensioni autoregolate"},
+                 {item(2) + "type 3\n" + keys("Esc"), "Numero di righe vuote"}};
     for (const auto& [esc, left] : menus) {
         run(toText + esc + leave);
         expectSaid({left, "Esportaziòne"});
