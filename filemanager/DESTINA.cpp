@@ -160,10 +160,9 @@ std::optional<Luogo> PreparaDestinazione(const Arrivo& arrivo, bool sposta) {
 
 namespace {
 
-// Asks for a disk in the other side's drive until one is put in that `voluto` accepts, warning once of the
-// wrong one after the first attempt.
-bool ChiediDisco(const std::string& invito, const std::string& errato,
-                 bool (*voluto)(const machine::drives::Media&)) {
+// Asks for the source diskette, or for any other, in the other side's drive until it is there; a wrong one is
+// named before the request is made again. A disk without a serial number cannot be told from another.
+bool ChiediDisco(bool origine, const std::string& invito, const std::string& errato) {
     const std::string unita = LuogoLato[AltroLato()].unita;
     for (std::string avviso;; avviso = "Attenzione. Il disco in " + unita + ", " + errato + ". ") {
         SegnaleErrore();
@@ -171,27 +170,19 @@ bool ChiediDisco(const std::string& invito, const std::string& errato,
                                      Voce::Corrente, Attesa::Tasto) == Tasto::Esc;
         const auto disco = Interrotto ? std::nullopt : EtichettaESeriale(unita[0]);
         if (!disco) return false;
-        if (voluto(*disco)) return true;
+        const bool diOrigine = disco->serial == SerialeDisco && disco->label == EtichettaSorgente;
+        if (disco->serial == 0 || diOrigine == origine) return true;
     }
-}
-
-// A disk without a serial number cannot be told from another, and is taken for whichever is asked for.
-bool DiscoDiOrigine(const machine::drives::Media& disco) {
-    return disco.serial == SerialeDisco && disco.label == EtichettaSorgente;
 }
 
 }  // namespace
 
 bool CambioDisco() {
-    return ChiediDisco(
-        "Inserire il nuovo disco nell'unità: ", "è ancora il disco di origine",
-        [](const machine::drives::Media& disco) { return disco.serial == 0 || !DiscoDiOrigine(disco); });
+    return ChiediDisco(false, "Inserire il nuovo disco nell'unità: ", "è ancora il disco di origine");
 }
 
 bool RimettiDiscoDiOrigine() {
-    return ChiediDisco(
-        "Inserire il disco di origine nell'unità: ", "non è il disco di origine",
-        [](const machine::drives::Media& disco) { return disco.serial == 0 || DiscoDiOrigine(disco); });
+    return ChiediDisco(true, "Inserire il disco di origine nell'unità: ", "non è il disco di origine");
 }
 
 void SalvaLavoriInterrotti() {
