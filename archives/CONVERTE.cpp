@@ -47,12 +47,15 @@ ValoreConvertito ConvertiValore(const CampoArchivio& da, const CampoArchivio& a,
     if (da.tipo == TipoCampo::Numerico) testo = Rifila(testo);
     if (da.tipo == TipoCampo::Data && a.tipo == TipoCampo::Carattere && !testo.empty())
         testo = DataBreve(testo);
+    // A date is written anew, however long its text was: a blank stays blank, and nothing is cut.
+    if (da.tipo == TipoCampo::Carattere && a.tipo == TipoCampo::Data) {
+        if (Rifila(testo).empty()) return {Spazi(a.lunghezza)};
+        return {ConverteDataDigitata(testo)};
+    }
     const bool troncato = Lunghezza(testo) > a.lunghezza;
     if (a.tipo == TipoCampo::Carattere || a.tipo == da.tipo)
         return {AllineaSinistra(testo, a.lunghezza), troncato};
 
-    if (da.tipo == TipoCampo::Carattere && a.tipo == TipoCampo::Data)
-        return {ConverteDataDigitata(testo), troncato};
     if (da.tipo == TipoCampo::Carattere && a.tipo == TipoCampo::Logico)
         return {FormattaPerRegistrazione(a, Sinistra(Rifila(testo), 1)), troncato};
     return {Spazi(a.lunghezza), !testo.empty()};

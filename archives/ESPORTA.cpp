@@ -95,37 +95,45 @@ std::optional<Posto> ChiediPosto(const std::string& percorso) {
     return scelta ? std::optional(static_cast<Posto>(*scelta)) : std::nullopt;
 }
 
-std::string ChiediSeparatore() {
+// Nothing when the user gives up.
+std::optional<std::string> ChiediSeparatore() {
     const std::string_view separatori = " ,;.-|│║";
     ParlaTesto("elemento di separazione tra i campi:");
-    const int scelta =
-        ScegliTra(
-            "elemento di separazione tra i campi",
-            {"Spazio", "Virgola", "Punto e virgola", "Punto", "Trattino", "Linea verticale discontinua",
-             "Linea verticale singola", "Linea verticale doppia",
-             "Altro" + Parte::Dettagli +
-                 "elemento di separazione non previsto in questo menù, da definirsi da parte dell'utente"})
-            .value_or(1);
-    if (scelta <= Lunghezza(separatori)) return Porzione(separatori, scelta, 1);
+    const auto scelta = ScegliTra(
+        "elemento di separazione tra i campi",
+        {"Spazio", "Virgola", "Punto e virgola", "Punto", "Trattino", "Linea verticale discontinua",
+         "Linea verticale singola", "Linea verticale doppia",
+         "Altro" + Parte::Dettagli +
+             "elemento di separazione non previsto in questo menù, da definirsi da parte dell'utente"});
+    if (!scelta) return std::nullopt;
+    if (*scelta <= Lunghezza(separatori)) return Porzione(separatori, *scelta, 1);
     Campo altro{.definizione = "     Elemento di separazione tra i campi", .storico = "SEPCAMP"};
-    ImmettiCampo(altro);
+    if (ImmettiCampo(altro) == Tasto::Esc) return std::nullopt;
     return altro.valore;
 }
 
-// In these menus Esc takes the first item.
-FormaTesto ChiediForma(const Campi& campi) {
+// Esc in any of these menus and fields gives up the export: the user never gets a shape that was not chosen.
+std::optional<FormaTesto> ChiediForma(const Campi& campi) {
     FormaTesto forma;
-    if (ScegliTra("modalità di esportazione", {"Campi su riga unica", "Una riga per ogni campo"}) == 2) {
+    const auto modo =
+        ScegliTra("modalità di esportazione", {"Campi su riga unica", "Una riga per ogni campo"});
+    if (!modo) return std::nullopt;
+    if (*modo == 2) {
         forma = {
             .rigaPerCampo = true, .separatore = FineRiga, .dimensioni = Dimensioni::Minime, .righeVuote = 0};
-        ChiediNumero("  2N Numero di righe vuote tra i record", "RVUOTREC", forma.righeVuote);
+        if (ChiediNumero("  2N Numero di righe vuote tra i record", "RVUOTREC", forma.righeVuote) ==
+            Tasto::Esc)
+            return std::nullopt;
     } else if (campi.size() > 1) {
-        forma.separatore = ChiediSeparatore();
+        const auto separatore = ChiediSeparatore();
+        if (!separatore) return std::nullopt;
+        forma.separatore = *separatore;
         ParlaTesto("Dimensioni dei campi");
-        forma.dimensioni = static_cast<Dimensioni>(
-            ScegliTra("dimensioni dei campi",
-                      {"Mantiene dimensioni predefinite", "Dimensioni autoregolate", "Senza spazi superflui"})
-                .value_or(1));
+        const auto dimensioni = ScegliTra(
+            "dimensioni dei campi",
+            {"Mantiene dimensioni predefinite", "Dimensioni autoregolate", "Senza spazi superflui"});
+        if (!dimensioni) return std::nullopt;
+        forma.dimensioni = static_cast<Dimensioni>(*dimensioni);
     }
     return forma;
 }
@@ -188,11 +196,11 @@ void EsportaSuTesto() {
     const auto posto = percorso.empty() ? std::nullopt : ChiediPosto(percorso);
     const auto estratto = posto ? ChiediEstratto() : std::nullopt;
     if (!estratto) return;
-    FormaTesto forma = ChiediForma(estratto->campi);
-    if (AbbandonaMenu) return;
-    if (forma.dimensioni == Dimensioni::Autoregolate && !MisuraCampi(estratto->campi, forma.larghezze))
+    auto forma = ChiediForma(estratto->campi);
+    if (!forma || AbbandonaMenu) return;
+    if (forma->dimensioni == Dimensioni::Autoregolate && !MisuraCampi(estratto->campi, forma->larghezze))
         return;
-    if (ScriviTesto(percorso, *posto, *estratto, forma) &&
+    if (ScriviTesto(percorso, *posto, *estratto, *forma) &&
         Conferma("Esportazione completata. Vuoi passare a lavorare sul ≡file di testo")) {
         PassaAlTesto(percorso);
     }

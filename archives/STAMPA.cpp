@@ -34,7 +34,8 @@ struct Maschera {
 };
 
 void ChiediRiga(const std::string& nome, RigaMaschera& riga) {
-    Campo intestazione{.definizione = "     Intestazione " + Parte::Dettagli + "del càmpo: " + nome,
+    // The heading is printed right before the value, so a blank typed at its end is kept.
+    Campo intestazione{.definizione = "   X Intestazione " + Parte::Dettagli + "del càmpo: " + nome,
                        .valore = riga.intestazione,
                        .storico = "INTCARC",
                        .tastiLocali = {{"9: impone il nome del càmpo"}}};

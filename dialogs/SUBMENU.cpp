@@ -5,6 +5,7 @@
 #include "dialogs/AVVISI.h"
 #include "dialogs/FILESEQ.h"
 #include "dialogs/GANCI.h"
+#include "dialogs/SUBFILE.h"
 #include "dialogs/SUBSYS.h"
 #include "speech/FILEDOS.h"
 #include "speech/TESTO.h"
@@ -42,7 +43,11 @@ bool ScriviIntestazione(const FileMenu& menu, int scelta, bool daInserire) {
         LeggiErroreCritico();
         return false;
     }
-    if (daInserire && TraslaFile(*file, menu.inizio, LunghezzaIntestazione) != Esito::Fatto) return false;
+    if (daInserire && TraslaFile(*file, menu.inizio, LunghezzaIntestazione) != Esito::Fatto) {
+        // The file is whole, but a disk that has filled up must not go unheard.
+        AnnunciaFileNonScritto(menu.percorso);
+        return false;
+    }
     return ScriviFileDaPosizione(*file, menu.inizio - 1, IntestazioneFileRighe(scelta));
 }
 

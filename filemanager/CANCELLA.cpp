@@ -84,6 +84,9 @@ Rimedio CancellaVoci(std::string_view cartella) {
         if (const Rimedio rimedio = dopoErrore(NonTrovato(errore)); rimedio != Rimedio::NonServe)
             return rimedio;
     }
+    // A link that cannot be listed, to a folder or outside the drive, goes as the listed ones do.
+    if (const DosError errore = files::removeLinks(cartella); errore != DosError::none)
+        return dopoErrore(NonTrovato(errore));
     return files::hasUnlistedEntries(cartella) ? dopoErrore(false) : Rimedio::NonServe;
 }
 

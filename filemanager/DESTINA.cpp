@@ -158,19 +158,31 @@ std::optional<Luogo> PreparaDestinazione(const Arrivo& arrivo, bool sposta) {
     return transito;
 }
 
-bool CambioDisco() {
+namespace {
+
+// Asks for the source diskette, or for any other, in the other side's drive until it is there; a wrong one is
+// named before the request is made again. A disk without a serial number cannot be told from another.
+bool ChiediDisco(bool origine, const std::string& invito, const std::string& errato) {
     const std::string unita = LuogoLato[AltroLato()].unita;
-    const std::string invito =
-        "Inserire il nuovo disco nell'unità: " + unita + ". Premere un tasto quando pronto.";
-    for (std::string avviso;;
-         avviso = "Attenzione. Il disco in " + unita + ", è ancora il disco di origine. ") {
+    for (std::string avviso;; avviso = "Attenzione. Il disco in " + unita + ", " + errato + ". ") {
         SegnaleErrore();
-        Interrotto = MostraMessaggio(avviso + invito, Voce::Corrente, Attesa::Tasto) == Tasto::Esc;
+        Interrotto = MostraMessaggio(avviso + invito + unita + ". Premere un tasto quando pronto.",
+                                     Voce::Corrente, Attesa::Tasto) == Tasto::Esc;
         const auto disco = Interrotto ? std::nullopt : EtichettaESeriale(unita[0]);
         if (!disco) return false;
-        if (disco->serial == 0 || disco->serial != SerialeDisco || disco->label != EtichettaSorgente)
-            return true;
+        const bool diOrigine = disco->serial == SerialeDisco && disco->label == EtichettaSorgente;
+        if (disco->serial == 0 || diOrigine == origine) return true;
     }
+}
+
+}  // namespace
+
+bool CambioDisco() {
+    return ChiediDisco(false, "Inserire il nuovo disco nell'unità: ", "è ancora il disco di origine");
+}
+
+bool RimettiDiscoDiOrigine() {
+    return ChiediDisco(true, "Inserire il disco di origine nell'unità: ", "non è il disco di origine");
 }
 
 void SalvaLavoriInterrotti() {

@@ -39,6 +39,8 @@ void AnnunciaFineCopia(bool sposta);
 std::optional<Luogo> PreparaDestinazione(const Arrivo& arrivo, bool sposta);
 // Asks for the new diskette until the source one is out of the other side's drive.
 bool CambioDisco();
+// The other way: asks for the source diskette until it is back in the drive.
+bool RimettiDiscoDiOrigine();
 void EliminaCartellaDiTransito();
 
 // Tells the user where to find what a move or a join, cut short, has left in the temporary folder.

@@ -30,10 +30,12 @@ std::string CartellaAusilio(Ausilio ausilio) {
 
 void AvviaAusilio(Righe& righe, Ausilio ausilio) {
     const std::string cartella = CartellaAusilio(ausilio);
-    if (ChiamaBatchUtente(righe, "AUSILI.BAT") || cartella.empty()) return;
-    VaiIn(righe, DividiPercorso(cartella).luogo);
-    righe.push_back(ausilio == Ausilio::Parla ? "CALL PARLA" : "CALL AUTO");
-    // The command must work on the user's folder, not on that of the aid.
+    if (!ChiamaBatchUtente(righe, "AUSILI.BAT")) {
+        if (cartella.empty()) return;
+        VaiIn(righe, DividiPercorso(cartella).luogo);
+        righe.push_back(ausilio == Ausilio::Parla ? "CALL PARLA" : "CALL AUTO");
+    }
+    // The command must work on the user's folder, not on the one that the aid, or the user's batch, left.
     VaiIn(righe, LuogoCorrente());
 }
 

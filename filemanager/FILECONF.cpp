@@ -19,8 +19,17 @@ namespace {
 struct Confronto {
     Criterio criterio = Criterio::Standard;
     bool discesa = false;
-    bool primoDiscoFuori = false;  // only the list of side 1 is left: nothing can be done to its files
+    bool unaSolaUnita = false;  // the two diskettes take turns in one drive
+    int discoInUnita = 2;       // which of them is in it; 0 when a copy may have changed it
 };
+
+// With one drive for both sides, the side that is about to be read or written must have its diskette in it.
+bool DiscoDelLato(Confronto& confronto, int lato) {
+    if (!confronto.unaSolaUnita || confronto.discoInUnita == lato) return true;
+    if (!(lato == 1 ? RimettiDiscoDiOrigine() : CambioDisco())) return false;
+    confronto.discoInUnita = lato;
+    return true;
+}
 
 std::string IDueLati() {
     return LatoParlato("", 1) + ", e: " + LatoParlato("", 2);
@@ -60,7 +69,7 @@ bool ScegliSecondoLato(Confronto& confronto) {
                                    primo < 'C' ? primo : '\0');
     if (!disco) return false;
     secondo.unita = disco->unita;
-    confronto.primoDiscoFuori = disco->nuovoDisco;
+    confronto.unaSolaUnita = disco->nuovoDisco;
     if (disco->nuovoDisco ? !CambioDisco() : VerificaDiscoPronto(disco->unita) == Rimedio::Rinuncia)
         return false;
 
@@ -92,9 +101,7 @@ bool ScegliCriterio(Confronto& confronto) {
                        " a confronto, ma non esistono anche nell' altra"});
     if (!voce) return false;
     confronto.criterio = static_cast<Criterio>(*voce);
-    if (confronto.criterio != Criterio::Standard || confronto.primoDiscoFuori ||
-        NumCartelleLato(1) + NumCartelleLato(2) == 0)
-        return true;
+    if (confronto.criterio != Criterio::Standard || NumCartelleLato(1) + NumCartelleLato(2) == 0) return true;
     Domanda domanda{.testo = "Confrontare anche le sotto" + cartelle, .conEsc = true};
     if (FaiDomanda(domanda) == Tasto::Esc) return false;
     confronto.discesa = domanda.risposta == Risposta::Si;
@@ -150,20 +157,23 @@ std::vector<std::string> FrasiDelResoconto(const EsitoConfronto& file, const Esi
     return frasi;
 }
 
-bool ConfrontaRisultati(const Confronto& confronto);
+bool ConfrontaRisultati(Confronto& confronto);
 
 // `sole` marks the folders that side 2 lacks. False when the whole comparison must end.
-bool ConfrontaSottocartelle(const Confronto& confronto, const std::vector<std::string>& nomi,
+bool ConfrontaSottocartelle(Confronto& confronto, const std::vector<std::string>& nomi,
                             std::string_view sole) {
     const ValoreTemporaneo ritorno(LuogoLato, LuogoLato);
     const Luogo primo = LuogoLato[1], secondo = LuogoLato[2];
     for (std::size_t i = 0; i < nomi.size() && !AbbandonaMenu; ++i) {
         const Luogo ramo = CartellaIn(primo, nomi[i]), altro = CartellaIn(secondo, nomi[i]);
-        if (sole[i] == StatoVoce::Selezionata &&
-            !(Conferma("Creare la " + ParolaCartella() + ": " + PercorsoParlato("", altro.Intero())) &&
-              CreaCartellaConAvvisi(altro.Intero(), ramo.Intero())))
+        const bool manca = sole[i] == StatoVoce::Selezionata;
+        if (manca && !Conferma("Creare la " + ParolaCartella() + ": " + PercorsoParlato("", altro.Intero())))
             continue;
-        const bool concluso = ImpostaLato(ramo, 1) && ImpostaLato(altro, 2) && ConfrontaRisultati(confronto);
+        // Side 2 first, so that the diskette of side 1 stays in the drive for the operations on its files.
+        if (!DiscoDelLato(confronto, 2)) return false;
+        if (manca && !CreaCartellaConAvvisi(altro.Intero(), ramo.Intero())) continue;
+        const bool concluso = ImpostaLato(altro, 2) && DiscoDelLato(confronto, 1) && ImpostaLato(ramo, 1) &&
+                              ConfrontaRisultati(confronto);
         // The lists are now those of folders that the sides are about to leave.
         CancellaSelezioni();
         if (!concluso) return false;
@@ -172,7 +182,7 @@ bool ConfrontaSottocartelle(const Confronto& confronto, const std::vector<std::s
 }
 
 // False when the lists could not be compared.
-bool ConfrontaRisultati(const Confronto& confronto) {
+bool ConfrontaRisultati(Confronto& confronto) {
     const auto file = ConfrontaElenchi(1, 2, confronto.criterio);
     if (!file) return false;
     const auto cartelle = confronto.discesa
@@ -183,7 +193,6 @@ bool ConfrontaRisultati(const Confronto& confronto) {
                    .voci = FrasiDelResoconto(*file, *cartelle),
                    .modo = ModoMenu::Lista};
     ScegliVoceMenu(resoconto);
-    if (confronto.primoDiscoFuori) return true;
 
     // The operations menu may change sides, places and lists.
     const auto luoghi = LuogoLato;
@@ -191,7 +200,12 @@ bool ConfrontaRisultati(const Confronto& confronto) {
     for (int n = 1; n <= NumCartelleLato(1); ++n) nomi.push_back(NomeVoceElenco(ElencoCartelle(1), n));
     SelezioneLato = {"", file->primo.segni, file->secondo.segni};
     Interrotto = false;
-    if (!FileSelezionati().empty()) MenuOperazioniFile();
+    if (!FileSelezionati().empty()) {
+        if (!DiscoDelLato(confronto, 1)) return false;
+        MenuOperazioniFile();
+        // A copy to the other diskette ends with that one in the drive.
+        confronto.discoInUnita = 0;
+    }
     Lato = 1;
     if (LuogoLato != luoghi) CancellaSelezioni();
     LuogoLato = luoghi;
@@ -228,11 +242,10 @@ void ConfrontaDirectory() {
     PartiDalPrimoLato();
     Confronto confronto;
     // The menu of the second folder can change the first one too.
-    if (!ScegliSecondoLato(confronto) || (!confronto.primoDiscoFuori && !ImpostaLato(LuogoLato[1], 1)))
-        return;
+    if (!ScegliSecondoLato(confronto) || (!confronto.unaSolaUnita && !ImpostaLato(LuogoLato[1], 1))) return;
     ModoPannelli = Pannelli::Due;
     if (!ScegliCriterio(confronto) || (confronto.criterio == Criterio::Comuni && AnnunciaLatiSenzaFile()))
         return;
     ConfrontaRisultati(confronto);
-    if (confronto.primoDiscoFuori && !CartellaEsistente(LuogoLato[1])) LuogoLato[1].cartella = Radice;
+    if (confronto.unaSolaUnita && !CartellaEsistente(LuogoLato[1])) LuogoLato[1].cartella = Radice;
 }

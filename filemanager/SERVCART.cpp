@@ -197,7 +197,12 @@ void ControlloAntivirus(char unita) {
         PulisciSchermo();
         const Rimedio rimedio = VerificaDiscoPronto(unita);
         if (rimedio == Rimedio::Rinuncia) return;
-        if (rimedio == Rimedio::NonServe) break;
+        // A disk that is ready and still cannot be read would be scanned again for ever.
+        if (rimedio == Rimedio::NonServe)
+            return Avverti(
+                std::string("Il controllo antivìrus non è stato eseguito. Il programma antivìrus non è "
+                            "riuscito a lèggere il disco: ") +
+                unita + ".");
     }
     Avverti("Il controllo antivìrus non è stato eseguito. Il programma antivìrus non risulta presente.");
 }

@@ -88,6 +88,28 @@ DosError remove(std::string_view path) {
     return criticalAsNotFound(unlinkEntry(*entry));
 }
 
+DosError removeLinks(std::string_view folder) {
+    const auto path = parsePath(folder);
+    if (!path) return path.error();
+    const auto opened = openFolder(path->drive, path->inner());
+    if (!opened) return criticalAsNotFound(opened.error());
+    const auto names = allNames(*opened);
+    if (!names) return criticalAsNotFound(names.error());
+    if (const DosError error = opened->volume.checkWritable(); error != DosError::none) return error;
+    FolderChange change(*opened);
+    for (const NamePair& name : *names) {
+        Status status;
+        if (fstatat(opened->descriptor(), name.host.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(status.st_mode))
+            continue;
+        // Without AT_REMOVEDIR the entry itself goes, even when it leads to a folder.
+        if (unlinkat(opened->descriptor(), name.host.c_str(), 0) != 0)
+            return lastError(path->drive, Access::writing);
+        change.removed(name.dos);
+    }
+    return DosError::none;
+}
+
 DosError rename(std::string_view from, std::string_view to) {
     const auto source = locateForChange(from);
     if (!source) return source.error();

@@ -108,6 +108,8 @@ struct Burst {
 
 // Refuses a read-only file; of a link it removes the link only.
 DosError remove(std::string_view path);
+// Removes every symbolic link that the folder holds, whatever it leads to, and never what it leads to.
+DosError removeLinks(std::string_view folder);
 // Renames or moves a file or folder within its drive. Never replaces: an existing target is accessDenied.
 DosError rename(std::string_view from, std::string_view to);
 // Puts a finished work file of the same drive in the place of `target` in one step, whether that exists or

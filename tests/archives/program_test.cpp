@@ -125,6 +125,13 @@ TEST_F(Archives, RestructureAsksBeforeCutting) {
     expectFile(P, dbf({{"NOME", 'C', 5}, fields[1]}, {" Rosso 10.00", " Bianc -5.00", " Ferro  7.00"}));
 }
 
+TEST_F(Archives, RestructureTurnsTextsIntoDatesBlanksIncluded) {
+    session.writeFile(P, dbf({{"NATO", 'C', 10}}, {" 31/12/1995", " ", " 1/3/96"}));
+    run(item(6) + item(2) + keys("Enter") + item(3) + keep);
+    EXPECT_FALSE(last.said("troncamento")) << last;
+    expectFile(P, dbf({{"NATO", 'D', 8}}, {" 19951231", " ", " 19960301"}));
+}
+
 TEST_F(Archives, RestructureMovesInsertsAndDeletes) {
     run(item(6) + item(3) + item(1) + item(5) + item(1) + enter("ok") + item(4) + item(4) + keys("s") +
         item(1) + keep);
@@ -279,6 +286,22 @@ TEST_F(Archives, Exports) {
     expectFile(P, dbf({fields[0]}, {" Rosso", " Bianche", " Ferroso"}));
 }
 
+// Esc in the menus that shape the text gives up, as in every other menu of the export.
+TEST_F(Archives, EscInTheMenusOfTheTextsShapeWritesNothing) {
+    const std::string text = "C:\\DATI\\T.TXT", toText = item(7) + item(1) + enter(text) + keys("+ Enter");
+    const struct {
+        std::string keys, left;
+    } menus[] = {{keys("Down Esc"), "Una riga per ogni campo"},
+                 {item(1) + keys("PageUp Down Down Esc"), "Punto e virgola"},
+                 {item(1) + item(3) + keys("Down Esc"), "Dimensioni autoregolate"},
+                 {item(2) + "type 3\n" + keys("Esc"), "Numero di righe vuote"}};
+    for (const auto& [esc, left] : menus) {
+        run(toText + esc + leave);
+        expectSaid({left, "Esportaziòne"});
+        EXPECT_FALSE(session.exists(text)) << last;
+    }
+}
+
 TEST_F(Archives, SwitchingToTheExportedArchiveSettlesTheOldOneFirst) {
     run(item(2) + "type X\n" + keys("Esc") + item(7) + item(2) + choose(Q) + item(1) + keys("s n") + item(1) +
         keys("Esc") + leave);
@@ -353,6 +376,14 @@ TEST_F(Archives, Prints) {
     run(script + keys("Esc") + leave, {P}, {"--port", "LPT1=" + session.hostPath("C:\\LPT.OUT")});
     expectFile("C:\\LPT.OUT",
                '\0' + TestoDelleRighe({"  N=Rosso", "", "  N=Bianche", "", "  N=Ferroso", ""}));
+}
+
+TEST_F(Archives, APrintHeadingKeepsTheBlankTypedAtItsEnd) {
+    session.writeFile("C:\\LPT.OUT", "");
+    run(item(10) + item(1) + keys("s") + "type Nome:\n" + keys("Space Enter") + keys("Enter n Enter Enter") +
+            item(2) + keys("Esc") + leave,
+        {P}, {"--port", "LPT1=" + session.hostPath("C:\\LPT.OUT")});
+    expectFile("C:\\LPT.OUT", '\0' + TestoDelleRighe({"Nome: Rosso", "Nome: Bianche", "Nome: Ferroso"}));
 }
 
 TEST_F(Archives, HandsTheRecordNumberToDbase) {

@@ -51,6 +51,19 @@ TEST_F(CommandLine, OutputIsSpokenOnlyAfterCtrlP) {
     EXPECT_FALSE(result.said("Primo testo")) << result;
 }
 
+// The user's own batch for the aid may change folder; the command still works where it was typed.
+TEST_F(CommandLine, TheAidOfTheUsersBatchLeavesTheCommandInItsFolder) {
+    session.writeFile("C:\\NAVRO\\AUSILI.BAT", "cd \\PARLA\r\n");
+    session.writeFile("C:\\PARLA\\X.BAK", "aid");
+    session.writeFile("C:\\LAVORO\\X.BAK", "work");
+    const auto result = type("key Ctrl+D Down Enter\ntype l\nkey Enter Enter\nkey Ctrl+P\n" +
+                             enter("del *.bak") + "key Space");
+    EXPECT_TRUE(result.saidInOrder({"Attivàto parla", "Premere un tasto", "Comando DOS da eseguire"}))
+        << result;
+    EXPECT_EQ(session.readFile("C:\\PARLA\\X.BAK"), "aid");
+    EXPECT_FALSE(session.exists("C:\\LAVORO\\X.BAK")) << result;
+}
+
 TEST_F(CommandLine, TheEverydayCommandsWorkThroughTheBatch) {
     std::string script;
     for (const char* command : {"md w", "echo rosa> w\\a.txt", "copy w\\a.txt b.txt", "ren b.txt c.txt",

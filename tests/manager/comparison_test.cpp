@@ -86,4 +86,22 @@ TEST_F(Comparison, AFolderMeetsItsOwnPathOnlyOnAnotherDiskette) {
     EXPECT_NOT_SAID(run, "Selezionato");
 }
 
+TEST_F(Comparison, TwoDiskettesInOneDriveTakeTurnsUntilTheyAreAlike) {
+    driveA = session.newFolder();
+    const std::string second = session.newFolder();
+    plant(driveA, {{"A", "a"}, {"NEW/D", "d"}, {"SUB/C", "c"}});
+    plant(second, {{"SUB/", ""}});
+    const Keys first = insert(driveA) + enter, other = insert(second) + enter,
+               copyAcross = files::copy + toNewDiskette + other + enter;
+    // The second diskette is refused where the first is asked for.
+    const auto run =
+        this->run(open("A:\\") + item('c', 3) + toNewDiskette + other + enter + enter + yes + enter + first +
+                  copyAcross + yes + enter + first + copyAcross + enter + first + copyAcross + escape);
+    EXPECT_SAID(run, "Confrontare anche le sotto", "è presente: un",
+                "Attenzione. Il disco in A, non è il disco di origine. Inserire il disco di origine",
+                "Creare la cartèlla", "Inserire il nuovo disco", "Inserire il disco di origine");
+    EXPECT_EQ(treeOf(second), (Tree{{"A", "a"}, {"NEW/D", "d"}, {"SUB/C", "c"}})) << run;
+    EXPECT_EQ(treeOf(driveA), (Tree{{"A", "a"}, {"NEW/D", "d"}, {"SUB/C", "c"}})) << run;
+}
+
 }  // namespace

@@ -125,6 +125,34 @@ TEST_F(Operations, DeletingFoldersAndAWholeDisk) {
     EXPECT_EQ(treeOf(d), Tree{});
 }
 
+// A link goes with its folder, and what it names stays as it was.
+TEST_F(Operations, AFolderGoesWithTheLinksInside) {
+    const std::string outside = session.newFolder();
+    plant(outside, {{"KEEP/K", "k"}, {"F", "f"}});
+    plant(d, {{"LAV/A", "a"}, {"LAV/B", "b"}, {"LAV/SUB/", ""}, {"ALTRO/C", "c"}});
+    std::filesystem::create_directory_symlink(outside + "/KEEP", d + "/LAV/SUB/LINK");
+    std::filesystem::create_symlink(outside + "/F", d + "/LAV/FILE");
+    std::filesystem::create_symlink("../ALTRO/C", d + "/LAV/NEAR");
+    std::filesystem::create_symlink("NOWHERE", d + "/LAV/SUB/DANGLES");
+    const auto run = this->run(open("D:\\") + item('c') + "key Down Enter\n" + item('e') + yes);
+    EXPECT_SAID(run, "Confermi di volérla eliminare?", "disco: D, radice.");
+    EXPECT_NOT_SAID(run, "Operazione non possìbile");
+    EXPECT_EQ(treeOf(d), (Tree{{"ALTRO/C", "c"}}));
+    EXPECT_EQ(treeOf(outside), (Tree{{"KEEP/K", "k"}, {"F", "f"}}));
+}
+
+TEST_F(Operations, TheScannerThatCannotReadTheDiskSaysSo) {
+    listPrograms({"SCAN.EXE"});
+    record("C:\\DOS\\SCAN.EXE", "exit 16");
+    const auto run = this->run(open("D:\\") + "key Ctrl+V\n");
+    EXPECT_SAID(
+        run,
+        "Il controllo antivìrus non è stato eseguito. Il programma antivìrus non è riuscito a lèggere "
+        "il disco: D.");
+    EXPECT_NOT_SAID(run, "non risulta presente");
+    EXPECT_THAT(calls(), ElementsAre("D:"));
+}
+
 TEST_F(Operations, TheCallerLearnsOnlyWhatReallyHappenedToItsFile) {
     for (const std::string program : {"LUXTORRA", "TALPIERO", "ARCHIVI"})
         record(suiteProgram + program + ".EXE");

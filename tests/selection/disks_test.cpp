@@ -138,12 +138,13 @@ TEST_F(Disks, TheScannersExitCodeIsToldAndItsAbsenceIsNoVirus) {
     ControlloAntivirus('C');
     EXPECT_THAT(heard(), HasSubstr("non è stato eseguito"));
 
-    const std::tuple<int, const char*, const char*> cases[] = {{0, "", "Nessun virus"},
-                                                               {5, "", "Memòria insufficiènte"},
-                                                               {10, "key Enter", "nella memoria"},
-                                                               {16, "", "non è stato eseguito"},
-                                                               {102, "", "interròtto"},
-                                                               {13, "key Enter", "presente un vìrus!"}};
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "", "Nessun virus"},
+        {5, "", "Memòria insufficiènte"},
+        {10, "key Enter", "nella memoria"},
+        {16, "", "non è riuscito a lèggere il disco: C."},
+        {102, "", "interròtto"},
+        {13, "key Enter", "presente un vìrus!"}};
     for (const auto& [code, keys, said] : cases) {
         pc.provide("SCAN", [code](const Texts& words) {
             EXPECT_EQ(words, Texts{"C:"});

@@ -141,8 +141,8 @@ TEST_F(Batch, TheLinesAroundTheCommand) {
     EXPECT_EQ(middle("DIR", Ausilio::Picivox), (Texts{"C:", "CD \\", "CALL AUTO", "C:", "CD \\", "CALL DIR",
                                                       "PAUSE", "C:", "CD \\", "CALL END"}));
     files({"C:\\NAVRO\\AUSILI.BAT", "C:\\NAVRO\\NOAUSILI.BAT"});
-    EXPECT_EQ(middle("DIR", Ausilio::Picivox),
-              (Texts{"CALL C:\\NAVRO\\AUSILI.BAT", "CALL DIR", "PAUSE", "CALL C:\\NAVRO\\NOAUSILI.BAT"}));
+    EXPECT_EQ(middle("DIR", Ausilio::Picivox), (Texts{"CALL C:\\NAVRO\\AUSILI.BAT", "C:", "CD \\", "CALL DIR",
+                                                      "PAUSE", "CALL C:\\NAVRO\\NOAUSILI.BAT"}));
 }
 
 TEST_F(HandOver, TheSelectedFilesListSurvivesLineEndsInItsBytes) {
