@@ -227,7 +227,7 @@ TEST_F(Keys, AMacroIsRecordedAndReplayed) {
     EXPECT_EQ(BufferRisposte, "uno\1due\1");
     EXPECT_FALSE(RegistraRisposte);
     EXPECT_EQ(heard(),
-              "Attivata registraziòne macro|Disattivata registraziòne marco|"
+              "Nessuna macro registrata.|Attivata registraziòne macro|Disattivata registraziòne marco|"
               "Attivata registraziòne macro|Macro registrata|Esecuziòne macro");
 }
 
