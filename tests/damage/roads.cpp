@@ -258,8 +258,8 @@ std::vector<Road> fileManagerRoads() {
         {.name = "ExtractZip",
          .reads = {zip, temp + "FILELIST.TMP", paths},
          .samples = zipped,
-         .script =
-             selectFile(zip) + choose(3) + choose("r") + keys("Enter + Ctrl+Y Enter Enter Enter Enter s"),
+         .script = selectFile(zip) + choose(3) + choose("r") + enter("*.*") +
+                   keys("+ Ctrl+Y Enter Enter Enter Enter s"),
          .heard = {"Decompressiòne terminàta"}},
         {.name = "AddToZip",
          .reads = {zip},
