@@ -24,15 +24,17 @@ CodiceTasto ChiediParola(const std::string& dove, TastiLocali tasti, std::string
     return tasto;
 }
 
-// The field checks the pattern only on Enter, but it is used after other keys too.
+// The field would check the pattern only on Enter, but it is used after other keys too; so it is checked
+// here. Where Esc gives up, so does an empty pattern, which the check would take for every file.
 CodiceTasto ChiediModello(const std::string& dove, TastiLocali tasti, bool ancheConEsc,
                           std::string& modello) {
-    Campo campo{.definizione = DefinizioneCampo(LunghezzaNomeFisso, "FJ", "≡File da cercare " + dove),
+    Campo campo{.definizione = DefinizioneCampo(LunghezzaNomeFisso, "", "≡File da cercare " + dove),
                 .storico = "CFFILE",
                 .tastiLocali = std::move(tasti)};
     for (;; campo.cursore = 0) {
         const CodiceTasto tasto = ImmettiCampo(campo);
-        if (AbbandonaMenu || (tasto == Tasto::Esc && !ancheConEsc)) return Tasto::Esc;
+        const bool rinuncia = tasto == Tasto::Esc || Rifila(campo.valore).empty();
+        if (AbbandonaMenu || (rinuncia && !ancheConEsc)) return Tasto::Esc;
         if (ControllaNomeFile(campo.valore, "FJ") != ErroreNome::Nessuno) continue;
         modello = campo.valore;
         return tasto;

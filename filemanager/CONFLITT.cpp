@@ -101,6 +101,14 @@ ParoleCopia ParoleDi(bool sposta) {
     return {"Còpia", "còpia", "copià", "la "};
 }
 
+std::string ParoleCopia::Bilancio(int fatti, int conta) const {
+    return InizialeMaiuscola(tema) + "ti" + TestoNumero(fatti) + " ≡file su" + TestoNumero(conta) + ".";
+}
+
+std::string ParoleCopia::Interruzione(int fatti, int conta) const {
+    return titolo + (articolo == "la " ? " interròtta. " : " interròtto. ") + Bilancio(fatti, conta);
+}
+
 Soluzione Suggerimento(const Conflitto& conflitto) {
     return PiuRecente(conflitto.origine, conflitto.esistente) ? Soluzione::Sovrapponi : Soluzione::Salta;
 }

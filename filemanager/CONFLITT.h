@@ -14,6 +14,10 @@ struct ParoleCopia {
 
     std::string Verbo() const { return tema + "re"; }
     std::string ConArticolo() const { return articolo + nome; }
+    // "Copiàti 3 ≡file su 10."
+    std::string Bilancio(int fatti, int conta) const;
+    // The same, after the operation was stopped.
+    std::string Interruzione(int fatti, int conta) const;
 };
 ParoleCopia ParoleDi(bool sposta);
 

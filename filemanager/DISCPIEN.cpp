@@ -44,9 +44,8 @@ bool AttendiDisco(const std::string& unita, const std::string& operazione) {
 bool ChiediAltroDisco(const DiscoPieno& pieno) {
     const ParoleCopia parole = ParoleDi(pieno.sposta);
     Luogo radice{{pieno.unita}, Radice};
-    const std::string bilancio = "Disco: " + radice.unita + ", pieno. " + InizialeMaiuscola(parole.tema) +
-                                 "ti" + TestoNumero(pieno.fatti) + " ≡file su" + TestoNumero(pieno.conta) +
-                                 ".\r";
+    const std::string bilancio =
+        "Disco: " + radice.unita + ", pieno. " + parole.Bilancio(pieno.fatti, pieno.conta) + "\r";
     SegnaleErrore();
     if (!UnitaRimovibile(pieno.unita)) {
         MostraMessaggio(bilancio + "Non è possìbile completàre " + parole.ConArticolo() + ".");

@@ -6,6 +6,7 @@
 #include "dialogs/DOMANDA.h"
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
+#include "dialogs/SUBSYS.h"
 #include "filemanager/DESTINA.h"
 #include "filemanager/ESTERNI.h"
 #include "filemanager/FILESEL.h"
@@ -160,16 +161,23 @@ std::optional<Seguito> ScegliDaElenco(Visita& visita, const std::optional<Estens
     return EstraiSelezionate(visita, ElencoArchivio, elenco.stato);
 }
 
-// Their paths in the archive; none when the user chose none.
-std::vector<std::string> CercaVoci(const Visita& visita) {
+std::string Cerca(const Visita& visita) {
     RichiestaRicerca ricerca{
         .luogo = visita.luogo, .multipla = visita.conEstrazione, .ordinamento = visita.ordinamento};
-    const std::string trovata = RicercaFile(ricerca);
+    return RicercaFile(ricerca);
+}
+
+// Its path in the archive.
+std::string PercorsoTrovato(const VoceElenco& trovata) {
+    const std::string percorso = Rifila(trovata.nome);
+    return percorso.starts_with(Radice) ? percorso.substr(Radice.size()) : percorso;
+}
+
+// Their paths in the archive; none when the user chose none.
+std::vector<std::string> CercaVoci(const Visita& visita) {
+    const std::string trovata = Cerca(visita);
     if (Interrotto) return {};
-    if (!trovata.empty()) {
-        const std::string percorso = Rifila(VoceDaTesto(trovata).nome);
-        return {percorso.starts_with(Radice) ? percorso.substr(Radice.size()) : percorso};
-    }
+    if (!trovata.empty()) return {PercorsoTrovato(VoceDaTesto(trovata))};
     const SorgenteVoci lista = LeggiFileSelezionati();
     EliminaListaFileSelezionati();
     std::vector<std::string> voci;
@@ -191,11 +199,25 @@ bool ChiediSeConCartelle(Estrazione& estrazione) {
     return true;
 }
 
-std::optional<Seguito> CercaEdEstrai(const Visita& visita) {
+// Where nothing is extracted, the user hears what was found, and the folder menu goes on where it lies.
+void MostraTrovata(Visita& visita) {
+    const std::string testo = Cerca(visita);
+    if (Interrotto || testo.empty()) return;
+    const VoceElenco trovata = VoceDaTesto(testo);
+    const auto [cartella, nome] = SeparaCartellaNome(PercorsoTrovato(trovata));
+    visita.luogo.cartella = Radice + SenzaBarraFinale(cartella);
+    MostraMessaggio("≡File: ≡≡" + nome + "≡, " + DescriviFile(trovata.Coda()) + ".");
+}
+
+std::optional<Seguito> CercaEdEstrai(Visita& visita) {
     // A backup set has no listing to search.
     if (visita.file.backup) return std::nullopt;
+    if (!visita.conEstrazione) {
+        MostraTrovata(visita);
+        return std::nullopt;
+    }
     Estrazione estrazione{.voci = CercaVoci(visita), .daRicerca = true};
-    if (!visita.conEstrazione || estrazione.voci.empty() || !VociInnocue(estrazione)) return std::nullopt;
+    if (estrazione.voci.empty() || !VociInnocue(estrazione)) return std::nullopt;
     const auto arrivo = ScegliDove("");
     if (!arrivo) return Seguito::Ricomincia;
     if (!ChiediSeConCartelle(estrazione)) return std::nullopt;

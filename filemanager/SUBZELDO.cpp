@@ -20,6 +20,7 @@
 #include "filemanager/SERVCART.h"
 #include "filemanager/SUBFILE1.h"
 #include "filemanager/VARZELDO.h"
+#include "speech/SUBAUDIO.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -31,14 +32,30 @@ namespace files = machine::files;
 const Trasferimento* inCorso = nullptr;
 bool interruzioneChiesta = false;
 
-// The progress window and the hook belong to a run for its whole length.
+// The files of a whole run, which in a tree spans many folders.
+struct Bilancio {
+    int conta = 0;
+    int fatti = 0;
+    bool riferito = false;  // the user has already heard how far it came
+};
+
+// The progress window and the hook belong to a run for its whole length. A run that stopped says how far
+// it came, unless it was only one file.
 class CorsaAperta : Guardia {
 public:
-    explicit CorsaAperta(const Trasferimento& trasferimento)
-        : finestra_(ParoleDi(trasferimento.sposta).titolo), corsa_(inCorso, &trasferimento) {
+    CorsaAperta(const Trasferimento& trasferimento, int conta)
+        : bilancio{conta}, finestra_(ParoleDi(trasferimento.sposta).titolo), corsa_(inCorso, &trasferimento) {
         Interrotto = false;
     }
-    ~CorsaAperta() { AggiornaElenco(); }
+    ~CorsaAperta() {
+        if (Interrotto && !AbbandonaMenu && !bilancio.riferito && bilancio.conta > 1) {
+            SegnaleErrore();
+            ParlaTesto(ParoleDi(inCorso->sposta).Interruzione(bilancio.fatti, bilancio.conta));
+        }
+        AggiornaElenco();
+    }
+
+    Bilancio bilancio;
 
 private:
     FinestraAvanzamento finestra_;
@@ -50,8 +67,7 @@ private:
 struct Lotto {
     Trasferimento& trasferimento;
     Luogo& destinazione;
-    int conta = 0;
-    int fatti = 0;
+    Bilancio& bilancio;
 };
 
 struct FileInCorso {
@@ -88,9 +104,9 @@ Passo NonScrivibile(const FileInCorso& file) {
     return Passo::Fermo;
 }
 
-// To skip the only file is to give up.
+// To skip the only file of the run is to give up.
 Passo Salta(const Lotto& lotto) {
-    return lotto.conta == 1 ? Passo::Fermo : Passo::Saltato;
+    return lotto.bilancio.conta == 1 ? Passo::Fermo : Passo::Saltato;
 }
 
 Passo OrigineNonAperta(const Lotto& lotto, FileInCorso& file, DosError errore) {
@@ -105,7 +121,7 @@ Passo RisolviConflitto(Lotto& lotto, FileInCorso& file, const machine::FileInfo&
     Trasferimento& trasferimento = lotto.trasferimento;
     const Conflitto conflitto{
         .sposta = trasferimento.sposta,
-        .unico = lotto.conta == 1,
+        .unico = lotto.bilancio.conta == 1,
         .origine = file.origine,
         .esistente = {file.destinazione, machine::attribute::archive, presente.stamp, presente.size}};
     Decisione decisione{Suggerimento(conflitto)};
@@ -155,10 +171,13 @@ Passo RiprendiSulDisco(Lotto& lotto, FileInCorso& file) {
 
 Passo DestinazioneNonScritta(Lotto& lotto, FileInCorso& file, bool discoPieno) {
     const char unita = lotto.destinazione.Disco();
-    if (discoPieno)
-        return ChiediAltroDisco({lotto.trasferimento.sposta, unita, lotto.fatti, lotto.conta})
-                   ? RiprendiSulDisco(lotto, file)
-                   : Passo::Fermo;
+    if (discoPieno) {
+        Bilancio& bilancio = lotto.bilancio;
+        if (ChiediAltroDisco({lotto.trasferimento.sposta, unita, bilancio.fatti, bilancio.conta}))
+            return RiprendiSulDisco(lotto, file);
+        bilancio.riferito = true;
+        return Passo::Fermo;
+    }
     switch (VerificaDiscoPronto(unita)) {
         case Rimedio::Riprova: return RiprendiSulDisco(lotto, file);
         case Rimedio::Rinuncia: return Passo::Fermo;
@@ -231,7 +250,7 @@ FileTrasferito TrasferisciFile(Lotto& lotto, VoceElenco origine) {
 
     Interrotto = passo == Passo::Fermo;
     if (passo == Passo::Fatto) {
-        ++lotto.fatti;
+        ++lotto.bilancio.fatti;
         if (lotto.trasferimento.sposta && !file.rimosso) file.rimosso = CancellaFile(file.origine.nome);
     }
     ByteCopiati += file.origine.dimensione;
@@ -254,12 +273,30 @@ bool CreaCorrispondente(const Luogo& origine, Luogo& destinazione) {
     return CreaCartellaConAvvisi(destinazione.Intero(), origine.Intero());
 }
 
-// `cima` is the top of the copy. Through another drive letter it may lie inside the tree, where it is not
-// to be copied again.
-void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione, const Luogo& cima) {
+// The folders of a tree that are copied: `cima` is the top of the copy. Through another drive letter it may
+// lie inside the tree, where it is not to be copied again.
+bool DaCopiare(const Trasferimento& trasferimento, const Luogo& ramo, const Luogo& cima) {
+    return trasferimento.inCartellaUnica || !files::sameFile(ramo.Intero(), cima.Intero());
+}
+
+// The files that CopiaAlbero will meet. Interrotto tells that the user gave up a folder that could not be
+// read.
+int ContaFileAlbero(const Trasferimento& trasferimento, const Luogo& origine, const Luogo& cima) {
+    const ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
+    int conta = static_cast<int>(contenuto.file.size());
+    for (const VoceElenco& voce : contenuto.cartelle) {
+        if (Interrotto) break;
+        const Luogo ramo = CartellaIn(origine, NomeDaFormatoFisso(voce.nome));
+        if (DaCopiare(trasferimento, ramo, cima)) conta += ContaFileAlbero(trasferimento, ramo, cima);
+    }
+    return conta;
+}
+
+void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione, const Luogo& cima,
+                 Bilancio& bilancio) {
     ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
     if (Interrotto) return;
-    Lotto lotto{trasferimento, destinazione, static_cast<int>(contenuto.file.size())};
+    Lotto lotto{trasferimento, destinazione, bilancio};
     for (const files::Burst raffica; VoceElenco & voce : contenuto.file) {
         voce.nome = UnisciPercorso(origine.Intero(), NomeDaFormatoFisso(voce.nome));
         TrasferisciFile(lotto, std::move(voce));
@@ -270,10 +307,10 @@ void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& dest
         const std::string nome = NomeDaFormatoFisso(voce.nome);
         const Luogo ramo = CartellaIn(origine, nome);
         if (trasferimento.inCartellaUnica) {
-            CopiaAlbero(trasferimento, ramo, destinazione, cima);
+            CopiaAlbero(trasferimento, ramo, destinazione, cima, bilancio);
         } else if (Luogo copia = CartellaIn(destinazione, nome);
-                   !files::sameFile(ramo.Intero(), cima.Intero()) && CreaCorrispondente(ramo, copia)) {
-            CopiaAlbero(trasferimento, ramo, copia, cima);
+                   DaCopiare(trasferimento, ramo, cima) && CreaCorrispondente(ramo, copia)) {
+            CopiaAlbero(trasferimento, ramo, copia, cima, bilancio);
         }
         if (Interrotto) return;
     }
@@ -287,39 +324,60 @@ void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& dest
         RimuoviSeVuota(origine);
 }
 
+// Each selected folder, and where it goes.
+struct CartellaDaCopiare {
+    Luogo cartella;
+    Luogo copia;
+};
+
 }  // namespace
 
 std::vector<FileTrasferito> CopiaFileSelezionati(Trasferimento& trasferimento, const SorgenteVoci& lista,
                                                  Luogo& destinazione) {
-    const CorsaAperta corsa(trasferimento);
-    Lotto lotto{trasferimento, destinazione, lista.Conta()};
+    CorsaAperta corsa(trasferimento, lista.Conta());
+    Lotto lotto{trasferimento, destinazione, corsa.bilancio};
     std::vector<FileTrasferito> esiti;
-    for (int n = 1; n <= lotto.conta && !Interrotto; ++n)
+    for (int n = 1; n <= lista.Conta() && !Interrotto; ++n)
         esiti.push_back(TrasferisciFile(lotto, FileDellaLista(lista, n)));
     return esiti;
 }
 
 void CopiaDirectory(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione) {
-    const CorsaAperta corsa(trasferimento);
+    const Luogo cima = destinazione;
+    const int conta = ContaFileAlbero(trasferimento, origine, cima);
+    if (Interrotto) return;
+    CorsaAperta corsa(trasferimento, conta);
     if (CreaCartellaConAvvisi(destinazione.Intero()))
-        CopiaAlbero(trasferimento, origine, destinazione, Luogo(destinazione));
+        CopiaAlbero(trasferimento, origine, destinazione, cima, corsa.bilancio);
 }
 
 void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origine, int elenco,
                                StatoVoci& selezione, Luogo& destinazione) {
-    const CorsaAperta corsa(trasferimento);
     // The new name is the folder's, not that of the files in it.
     const std::string nuovoNome = std::exchange(trasferimento.nuovoNome, {});
+    std::vector<std::pair<int, CartellaDaCopiare>> cartelle;
+    int conta = 0;
     for (const int n : VociSelezionate(elenco, selezione)) {
         const std::string nome = NomeVoceElenco(elenco, n);
-        const Luogo cartella = CartellaIn(origine, nome);
-        Luogo copia = CartellaIn(destinazione, nuovoNome.empty() ? nome : nuovoNome);
-        if (trasferimento.inCartellaUnica)
-            CopiaDirectory(trasferimento, cartella, destinazione);
-        else if (CreaCorrispondente(cartella, copia))
-            CopiaAlbero(trasferimento, cartella, copia, Luogo(copia));
+        CartellaDaCopiare voce{CartellaIn(origine, nome),
+                               CartellaIn(destinazione, nuovoNome.empty() ? nome : nuovoNome)};
+        // Flat, every file goes straight into the destination, which is then the top of the copy.
+        if (trasferimento.inCartellaUnica) voce.copia = destinazione;
+        conta += ContaFileAlbero(trasferimento, voce.cartella, voce.copia);
         if (Interrotto) return;
-        if (!CartellaEsistente(cartella)) selezione[n - 1] = StatoVoce::Nascosta;
+        cartelle.emplace_back(n, std::move(voce));
+    }
+
+    CorsaAperta corsa(trasferimento, conta);
+    for (auto& [n, voce] : cartelle) {
+        if (trasferimento.inCartellaUnica) {
+            if (CreaCartellaConAvvisi(destinazione.Intero()))
+                CopiaAlbero(trasferimento, voce.cartella, destinazione, Luogo(destinazione), corsa.bilancio);
+        } else if (CreaCorrispondente(voce.cartella, voce.copia)) {
+            CopiaAlbero(trasferimento, voce.cartella, voce.copia, Luogo(voce.copia), corsa.bilancio);
+        }
+        if (Interrotto) return;
+        if (!CartellaEsistente(voce.cartella)) selezione[n - 1] = StatoVoce::Nascosta;
     }
 }
 

@@ -12,15 +12,12 @@ namespace {
 
 constexpr int GiriAvviso = 5;
 
-// True when a key stopped it; that key is still for the dialog.
+// True when a key stopped it. That key only silences the bell, so that it never acts on the dialog.
 bool SuonaGiriAvviso() {
     for (int giro = 0; giro < GiriAvviso; ++giro) {
         SuonaSveglia();
         ParlaOra(true);
-        if (const auto tasto = LeggiTasto()) {
-            AnteponiTasto(*tasto);
-            return true;
-        }
+        if (LeggiTasto()) return true;
     }
     return false;
 }

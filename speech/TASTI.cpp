@@ -58,7 +58,8 @@ std::string FileMacro() {
 
 void EseguiMacro() {
     const std::vector<std::string> righe = RigheDelFile(FileMacro());
-    if (righe.empty()) return;
+    // The key still reaches the caller, whose error tone alone would not say why nothing ran.
+    if (righe.empty() || righe.front().empty()) return Annuncia("Nessuna macro registrata.");
     BufferRisposte = righe.front();
     Annuncia("Esecuziòne macro");
 }

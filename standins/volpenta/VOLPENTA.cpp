@@ -1,4 +1,5 @@
 // Stands in for the text selection program: asks for a text or an archive, existing or new, and loads it.
+// Its searches are those of the DOS commands program, and the management of a file is the file manager's.
 
 #include <algorithm>
 
@@ -9,6 +10,8 @@
 #include "dialogs/SUBFILE.h"
 #include "dialogs/SUBNAVRO.h"
 #include "dialogs/SUBSYS.h"
+#include "filemanager/GANCISEL.h"
+#include "filemanager/RICFILE.h"
 #include "filemanager/SELFILE.h"
 #include "speech/TASTI.h"
 #include "speech/TESTO.h"
@@ -40,30 +43,42 @@ bool ScriviElenco(const std::string& file, const ElencoCaricati& elenco) {
     return false;
 }
 
-// The program of the document takes this one's place, and so returns straight to the main menu.
-[[noreturn]] void Carica(const std::string& percorso, int tipo) {
+// The program of the documents takes this one's place, and so returns straight to the main menu. Several
+// paths, as the chooser gives all the files of a folder, are joined by ";".
+[[noreturn]] void Carica(const std::string& percorsi, int tipo) {
     ParametroNumerico = tipo;
+    ElencoCaricati elenco{.corrente = 1};
+    for (const std::string& percorso : Dividi(percorsi, ";"))
+        if (!percorso.empty()) elenco.documenti.push_back(Documento(percorso, tipo));
     const std::string file = tipo == Archivi ? PercorsoElencoArchivi() : PercorsoElencoTesti();
-    if (percorso.empty() || !ScriviElenco(file, {.corrente = 1, .documenti = {Documento(percorso, tipo)}})) {
-        TornaAlProgramma();
-    }
-    if (tipo == Archivi) machine::files::remove(FileOrdineSlot(1));
+    if (elenco.documenti.empty() || !ScriviElenco(file, elenco)) TornaAlProgramma();
+    if (tipo == Archivi)
+        for (int slot = 1; slot <= std::ssize(elenco.documenti); ++slot)
+            machine::files::remove(FileOrdineSlot(slot));
     EseguiProgramma(tipo == Archivi ? "ARCHIVI" : "TALPIERO");
 }
 
+// The first of those chosen becomes the current one.
 void CaricaAltroArchivio() {
-    const std::string percorso = ChiediFile(Filtro::Archivi);
-    if (percorso.empty()) return;
+    const std::string percorsi = ChiediFile(Filtro::Archivi);
+    if (percorsi.empty()) return;
     ElencoCaricati elenco = LeggiElencoCaricati(PercorsoElencoArchivi()).value_or(ElencoCaricati{});
     auto& documenti = elenco.documenti;
-    const auto stesso = [&](const DocumentoCaricato& altro) {
-        return machine::files::sameFile(altro.percorso, percorso);
-    };
-    elenco.corrente = static_cast<int>(std::ranges::find_if(documenti, stesso) - documenti.begin()) + 1;
-    if (elenco.corrente > std::ssize(documenti)) {
-        documenti.push_back(Documento(percorso, Archivi));
-        machine::files::remove(FileOrdineSlot(elenco.corrente));
+    int primo = 0;
+    for (const std::string& percorso : Dividi(percorsi, ";")) {
+        if (percorso.empty()) continue;
+        const auto stesso = [&](const DocumentoCaricato& altro) {
+            return machine::files::sameFile(altro.percorso, percorso);
+        };
+        int slot = static_cast<int>(std::ranges::find_if(documenti, stesso) - documenti.begin()) + 1;
+        if (slot > std::ssize(documenti)) {
+            documenti.push_back(Documento(percorso, Archivi));
+            machine::files::remove(FileOrdineSlot(slot));
+        }
+        if (primo == 0) primo = slot;
     }
+    if (primo == 0) return;
+    elenco.corrente = primo;
     ScriviElenco(PercorsoElencoArchivi(), elenco);
 }
 
@@ -86,6 +101,14 @@ std::string ChiediAltroNome(const std::string& archivio) {
 }
 
 }  // namespace
+
+std::string RicercaFile(RichiestaRicerca& richiesta) {
+    return RicercaNeiComandiDos(richiesta);
+}
+
+void ApriFileInLettura(std::string_view nome) {
+    EseguiProgrammaFiglio("ZELDOMAR", CodiceGestioneFile::SuFileDato, nome);
+}
 
 int main(int argc, char** argv) {
     AvviaProgramma("VOLPENTA", argc, argv);

@@ -231,7 +231,7 @@ std::vector<Road> dosCommandsRoads() {
 
 std::vector<Road> fileManagerRoads() {
     const std::string browse = keys("Enter") + choose("m") + keys("F4 Down F4 Shift+F5 Shift+F6 Esc") +
-                               choose("r") + keys("Enter Down F4 Down Esc PageUp Enter F4");
+                               choose("r") + enter("*.*") + keys("Down F4 Down Esc PageUp Enter F4");
     const Texts inArchive = {"UNO", "TRE"};
     const std::string zip = "C:\\DOC\\P.ZIP";
     const Files zipped = {{zip, zipOf({"UNO.TXT", "DUE.DOC", "SOTTO/TRE.TXT", "SOTTO/nome lungo.text"})}};
@@ -258,8 +258,8 @@ std::vector<Road> fileManagerRoads() {
         {.name = "ExtractZip",
          .reads = {zip, temp + "FILELIST.TMP", paths},
          .samples = zipped,
-         .script =
-             selectFile(zip) + choose(3) + choose("r") + keys("Enter + Ctrl+Y Enter Enter Enter Enter s"),
+         .script = selectFile(zip) + choose(3) + choose("r") + enter("*.*") +
+                   keys("+ Ctrl+Y Enter Enter Enter Enter s"),
          .heard = {"Decompressiòne terminàta"}},
         {.name = "AddToZip",
          .reads = {zip},

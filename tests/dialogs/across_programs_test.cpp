@@ -41,6 +41,16 @@ TEST(AcrossPrograms, AMacroIsRecordedAndReplayed) {
     }
 }
 
+TEST(AcrossPrograms, ReplayingWithoutAMacroSaysSoAndRunsNothing) {
+    for (const std::string macro : {"", "\r\n", "missing"}) {
+        Session session;
+        if (macro != "missing") session.writeFile(dataFolder + "MACRO.DAT", macro);
+        const auto run = fromMainMenu(session, "key Ctrl+Shift+F3 Down");
+        EXPECT_TRUE(run.saidInOrder({"Nessuna macro registrata.", "Rubrìca"})) << run;
+        EXPECT_FALSE(run.said("Esecuziòne macro")) << run;
+    }
+}
+
 TEST(AcrossPrograms, ARecordingStartedInTheServicesGoesOnAfterThem) {
     Session session;
     fromMainMenu(session, "key Ctrl+F3 Ctrl+Shift+F4 Esc c Enter Ctrl+Shift+F4");

@@ -4,6 +4,7 @@
 
 #include "dialogs/CODICI.h"
 #include "dialogs/FILESEQ.h"
+#include "speech/TESTO.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -67,4 +68,54 @@ TEST_F(Documents, AnotherNameIsConfirmedBeforeItOverwrites) {
     EXPECT_EQ(handedOver(4), "") << run;
     run = session.enter(request, "key b Enter s");
     EXPECT_EQ(handedOver(4), "C:\\DATI\\B.DBF") << run;
+}
+
+// The folder menu's items that give several files, or that search.
+TEST_F(Documents, TheChooserLoadsEveryFileItGivesAndSearchesWithTheCommandsProgram) {
+    const auto item = [](const std::string& letters) {
+        return "key Enter Enter Ctrl+End\ntype " + letters + "\nkey Enter\n";
+    };
+    const struct {
+        int code;
+        std::string script, chosen, left;
+    } cases[] = {
+        {CodiceSelezioneTesti::Testi, item("t"), "C:\\A.TXT|C:\\B.TXT", ""},
+        {CodiceSelezioneTesti::Archivi, item("t"), "C:\\A.DBF|C:\\B.DBF", ""},
+        {CodiceSelezioneTesti::Testi, item("r") + "type b.txt\nkey Enter s", "C:\\B.TXT", "C:\\A.TXT"},
+        {CodiceSelezioneTesti::Testi, item("rr") + "type zebrato\nkey Enter Enter", "C:\\A.TXT", "C:\\B.TXT"},
+        {CodiceSelezioneTesti::Archivi, item("r") + "key Down Enter", "C:\\B.DBF", "C:\\A.DBF"},
+    };
+    for (const std::string name : {"B.TXT", "A.DBF", "B.DBF"}) session.writeFile("C:\\" + name, name);
+    session.writeFile("C:\\A.TXT", "un cavallo zebrato");
+    for (const std::string program : {"TALPIERO", "ARCHIVI"})
+        session.writeProgram("C:\\NAVRO\\PROG\\" + program + ".EXE", "exit 0");
+    for (const auto& [code, script, chosen, left] : cases) {
+        const bool archives = code == CodiceSelezioneTesti::Archivi;
+        const std::string list = archives ? "C:\\NAVRO\\TEMP\\ARCHVAR.TMP" : "C:\\NAVRO\\TEMP\\TALPVAR.TMP";
+        session.remove(list);
+        const auto run = session.enter({"VOLPENTA", code, 0, "", "NAVROMEN,"}, script);
+        const std::string loaded = session.readFile(list);
+        for (const std::string& path : Dividi(chosen, "|"))
+            EXPECT_NE(loaded.find(path + "\r\n"), std::string::npos) << path << run;
+        if (!left.empty()) {
+            EXPECT_EQ(loaded.find(left), std::string::npos) << run;
+        }
+        EXPECT_EQ(run.programs().back(), archives ? "ARCHIVI" : "TALPIERO") << run;
+    }
+
+    // The archives program asks for one more: those already loaded stay, and the first new one is current.
+    const auto run = session.enter({"VOLPENTA", CodiceSelezioneTesti::AltroArchivio, 0, "", "SWAP,"},
+                                   "key Enter Enter Ctrl+End\ntype t\nkey Enter");
+    const std::string loaded = session.readFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP");
+    EXPECT_TRUE(loaded.starts_with(std::string("\0\2\0\2\0\r\nC:\\B.DBF\r\n", 17))) << run;
+    EXPECT_NE(loaded.find("C:\\A.DBF\r\n"), std::string::npos) << run;
+}
+
+TEST_F(Documents, TheFileManagerTakesAFileOfTheList) {
+    session.writeFile("C:\\A.TXT", "alfa");
+    session.writeFile("C:\\B.TXT", "beta");
+    const auto run = session.enter({"VOLPENTA", CodiceSelezioneTesti::Testi, 0, "", "NAVROMEN,"},
+                                   "key Enter Enter PageUp Down Down Enter Shift+F9 Esc Esc Esc Esc Esc");
+    EXPECT_TRUE(run.saidInOrder({"Selezionato il fàil: C, radice,A,TXT.", "A        TXT."})) << run;
+    EXPECT_EQ(run.status, support::Run::userLeft) << run;
 }

@@ -107,6 +107,7 @@ TEST_F(CommandLine, ChoosersComposeTheCommand) {
         {"key Ctrl+D\n" + intoUtil + "type m\nkey Enter Enter", "C:\\UTIL\\A.EXE"},
         {"key Ctrl+D Down Enter\ntype s\nkey Enter\ntype u\nkey Enter", "C:\\SOLO\\UNICO.EXE"},
         {"type type\nkey Ctrl+R\n" + enter("note.*") + "key s", "TYPE C:\\UTIL\\NOTE.TXT"},
+        {"type type\nkey Ctrl+R Enter", "TYPE"},
     };
     for (const auto& [script, command] : cases) EXPECT_EQ(composed(script), command) << script;
 

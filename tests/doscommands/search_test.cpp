@@ -52,13 +52,14 @@ TEST_F(Search, ByNameAndByWord) {
         std::string numbers, script;
         Paths chosen;
     } cases[] = {
-        {several, "key Enter\n" + all, {b, d, a, c, e}},
+        {several, enter("*.*") + all, {b, d, a, c, e}},
         {several, enter("*.txt") + "key Space Ctrl+End Space Enter", {b, c}},
         {several, enter("*.txt") + "key Down Enter", {a}},
         {one, enter("?.txt") + "key Ctrl+End Enter", {c}},
         {one, enter("*.txt") + "key Esc", {}},
         {one, enter("d.*") + "key s", {d}},
         {one, enter("d.*") + "key n", {}},
+        {one, enter("d|.*") + "key Ctrl+Y\n" + enter("d.*") + "key s", {d}},
         {one, "key Esc", {}},
         {byWord, enter("rosa") + all, {b, d, c}},
         {byWord, "key Enter", {}},
@@ -84,6 +85,13 @@ TEST_F(Search, SaysWhyNothingWasFound) {
     EXPECT_TRUE(last.said("Ricerca non possìbile.")) << last;
 }
 
+TEST_F(Search, AnEmptyPatternGivesUpAsEscDoes) {
+    for (const std::string script : {"key Enter", "key Space Enter", "key Shift+F5"}) {
+        EXPECT_EQ(search(several, script), Paths{}) << script;
+        EXPECT_FALSE(last.said("Attendere") || last.said("Parola da cercare")) << last;
+    }
+}
+
 TEST_F(Search, ResultsAreSortedWithTheirMarksAndJumpByFolder) {
     const std::pair<std::string, Paths> cases[] = {
         {"key Shift+F5\n" + all, {a, b, c, d, e}},
@@ -96,7 +104,7 @@ TEST_F(Search, ResultsAreSortedWithTheirMarksAndJumpByFolder) {
         {"key Shift+F6 Shift+F4 Alt+Down Alt+Down Alt+Down Enter", {e}},
     };
     for (const auto& [script, chosen] : cases)
-        EXPECT_EQ(search(several, "key Enter\n" + script), chosen) << script << last;
+        EXPECT_EQ(search(several, enter("*.*") + script), chosen) << script << last;
 }
 
 TEST_F(Search, InsideAnArchive) {
@@ -108,15 +116,16 @@ TEST_F(Search, InsideAnArchive) {
                                        line("2", "V/DUE.DOC"), line("3", "TRE.TXT"), " ------"}));
     const Luogo root{"C<:\\DOC\\L.ZIP>", ":\\"};
     const std::string uno = "V\\UNO.TXT\r\n\x20\xE0\x52\x65\x21" + Byte32(12345);
-    EXPECT_EQ(search(several, "key Enter\n" + all, root), (Paths{"V\\UNO.TXT", "V\\DUE.DOC", "TRE.TXT"}));
+    EXPECT_EQ(search(several, enter("*.*") + all, root), (Paths{"V\\UNO.TXT", "V\\DUE.DOC", "TRE.TXT"}));
     EXPECT_TRUE(session.readFile(list).starts_with(uno + "\r\nV\\DUE"));
-    EXPECT_EQ(search(several, "key Enter Space Down Space Enter", root), (Paths{"V\\UNO.TXT", "V\\DUE.DOC"}));
+    EXPECT_EQ(search(several, enter("*.*") + "key Space Down Space Enter", root),
+              (Paths{"V\\UNO.TXT", "V\\DUE.DOC"}));
     EXPECT_TRUE(session.readFile(list).starts_with(uno + "V\\DUE"));
 
     EXPECT_EQ(search(one, enter("*.txt") + "key s", {root.unita, ":\\V"}), Paths{"V\\UNO.TXT"});
     EXPECT_EQ(search(one, enter("tre.*") + "key s", root), Paths{"TRE.TXT"});
     EXPECT_TRUE(last.said("è nella cartèlla: radice.")) << last;
-    EXPECT_EQ(search(one, "key Enter", {"A<:\\CONTROL.001>", ":\\"}), Paths{});
+    EXPECT_EQ(search(one, enter("*.*"), {"A<:\\CONTROL.001>", ":\\"}), Paths{});
 }
 
 TEST(TreeSearch, AnswersKeysAndKeepsItsHitsAfterEsc) {

@@ -32,11 +32,10 @@ TEST_F(WithFileManager, FoundFilesAreCopied) {
 }
 
 TEST_F(WithFileManager, FilesFoundInAnArchiveAreExtracted) {
-    const auto result = session.run(toManager + "key Up Enter\n" + enter("pkzip -rp doc\\l.zip doc\\*.*") +
-                                    "key Esc Ctrl+Home\n" + toDoc +
-                                    "key m Enter Enter Ctrl+Home Down Down Enter r Enter Enter\n"
-                                    "key Shift+F6 Space Ctrl+End Space Enter\n" +
-                                    toDest + "key s");
+    const auto result =
+        session.run(toManager + "key Up Enter\n" + enter("pkzip -rp doc\\l.zip doc\\*.*") +
+                    "key Esc Ctrl+Home\n" + toDoc + "key m Enter Enter Ctrl+Home Down Down Enter r Enter\n" +
+                    enter("*.*") + "key Shift+F6 Space Ctrl+End Space Enter\n" + toDest + "key s");
     EXPECT_EQ(session.readFile("C:\\DEST\\DOC\\V\\DUE.TXT"), "due") << result;
     EXPECT_EQ(session.readFile("C:\\DEST\\DOC\\V\\TRE.DOC"), "il terzo file");
     EXPECT_FALSE(session.exists("C:\\DEST\\DOC\\UNO.TXT"));

@@ -188,6 +188,18 @@ TEST_F(MainMenu, CountdownAnswersItsKeysAndRingsWithEffectsOff) {
     EXPECT_EQ(setting(8), 0);
 }
 
+TEST_F(MainMenu, TheKeyThatSilencesTheAlarmDoesNothingElse) {
+    stopAt("CALCOLO");
+    setSetting(9, "10:00:00");
+    const auto run =
+        session.run(goTo(6) + "wait 11\nnow Enter\nkey Down", {"--clock", "2025-03-01T09:59:50"});
+    // Enter came while the bell was still ringing, before its fifth round.
+    EXPECT_LT(std::ranges::count(run.transcript, std::string("say Ore: 10, e 0.")), 5) << run;
+    EXPECT_FALSE(ran(run, "CALCOLO")) << run;
+    EXPECT_TRUE(run.spoken().ends_with("Ore: 10, e 0.\nOrològio.\n")) << run;
+    EXPECT_EQ(linesOf(configuration).at(8), "");
+}
+
 TEST_F(MainMenu, TimeSignalAndAlarm) {
     auto run =
         session.run(choose(7) + choose(4) + choose(4) + "wait 500", {"--clock", "2025-03-01T10:07:00"});

@@ -129,6 +129,20 @@ TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
     }
 }
 
+TEST_F(Archives, AFileFoundWhileLookingIsToldAndItsFolderOpened) {
+    makeZip(letters);
+    const std::pair<Keys, Texts> cases[] = {
+        {typing("D.*") + yes, {"fàil: D,TXT, 1 bàit", "cartèlla: OLD DEEP.", "Unico fàil: D,TXT."}},
+        {typing("*.TXT") + "key Down Enter\n",
+         {"fàil: C,TXT, 1 bàit", "cartèlla: OLD.", "Sottocartèlla: DEEP."}},
+    };
+    for (const auto& [choice, heard] : cases) {
+        const auto run = this->run(open("C:\\DOC\\L.ZIP") + look + item('r') + choice);
+        EXPECT_TRUE(run.saidInOrder(heard)) << run;
+        EXPECT_EQ(std::ranges::count(run.programs(), "PKUNZIP"), 1) << run;
+    }
+}
+
 TEST_F(Archives, AFailedExtractionIsNeverCalledFinished) {
     makeZip({{"BIG", std::string(5000, 'x')}});
     plant(c("DOC"), {{"BAD.ZIP", "not an archive"}});

@@ -171,6 +171,43 @@ TEST_F(Copying, ATreeGoesOnOverSeveralDiskettes) {
     EXPECT_EQ(treeOf(c("SRC")), gone);
 }
 
+TEST_F(Copying, AFullDiskCountsTheFilesOfTheWholeTree) {
+    optionsOfD = ",size=2500";
+    plant(c("SRC"), {{"A", k1}, {"Z", ""}, {"SUB/B", k2}, {"SUB/C", k3}});
+    const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::copy + toRoot('d'));
+    EXPECT_SAID(run, "pieno. Copiàti 3 fàil su 4.", "Non è possìbile completàre la còpia.");
+    EXPECT_EQ(std::ranges::count_if(run.transcript,
+                                    [](const auto& line) { return line.find("Copiàti") != line.npos; }),
+              1)
+        << run;
+    EXPECT_EQ(treeOf(d), (Tree{{"SRC/A", k1}, {"SRC/Z", ""}, {"SRC/SUB/B", k2}}));
+}
+
+// A folder that holds one file is no run of one: skipping that file skips only it.
+TEST_F(Copying, AConflictInATreeSkipsOneFileOrStopsAndSaysHowFarItCame) {
+    const struct {
+        Keys answer;
+        Texts heard;
+        Tree copied;
+    } cases[] = {
+        {skip,
+         {"Còpia terminata."},
+         {{"SRC/A", "a"}, {"SRC/Z", "z"}, {"SRC/SUB/B", "old"}, {"SRC/T/C", "c"}}},
+        {escape,
+         {"Còpia interròtta. Copiàti 2 fàil su 4."},
+         {{"SRC/A", "a"}, {"SRC/Z", "z"}, {"SRC/SUB/B", "old"}}},
+    };
+    for (const auto& [answer, heard, copied] : cases) {
+        fs::remove_all(d + "/SRC");
+        plant(c("SRC"), {{"A", "a"}, {"Z", "z"}, {"SUB/B", "b"}, {"T/C", "c"}});
+        plant(d, {{"SRC/SUB/B", "old"}});
+        const auto run = this->run(wholeFolder("C:\\SRC", 3) + folders::copy + toRoot('d') + answer);
+        EXPECT_TRUE(run.saidInOrder(heard)) << run;
+        EXPECT_NOT_SAID(run, answer == skip ? "interròtta" : "terminata");
+        EXPECT_EQ(treeOf(d), copied) << run;
+    }
+}
+
 TEST_F(Copying, TheKeysOfTheFullDiskMessage) {
     driveA = session.newFolder() + ",size=500";
     plant(c("SRC"), {{"A", k1}});

@@ -227,7 +227,7 @@ TEST_F(Keys, AMacroIsRecordedAndReplayed) {
     EXPECT_EQ(BufferRisposte, "uno\1due\1");
     EXPECT_FALSE(RegistraRisposte);
     EXPECT_EQ(heard(),
-              "Attivata registraziòne macro|Disattivata registraziòne marco|"
+              "Nessuna macro registrata.|Attivata registraziòne macro|Disattivata registraziòne marco|"
               "Attivata registraziòne macro|Macro registrata|Esecuziòne macro");
 }
 
@@ -241,7 +241,9 @@ TEST_F(Keys, TheTimeSignalCrossesMidnight) {
     EXPECT_THAT(pc.readFile("C:\\NAVRO\\DATI\\VARIAB.DAT"), HasSubstr("02:00:00"));
 }
 
-TEST_F(Keys, AKeyThatInterruptsTheTimeOrTheAlarmArrivesOnce) {
+// The time signal only speaks, and the key goes on to the dialog; the key that silences the alarm does
+// nothing else.
+TEST_F(Keys, AKeyThatInterruptsTheTimeArrivesOnceAndOneThatStopsTheAlarmNever) {
     for (const auto device : {Sintetizzatore::ResidenteNuovo, Sintetizzatore::ResidenteVecchio}) {
         use(device);
         for (const bool alarm : {false, true}) {
@@ -249,8 +251,12 @@ TEST_F(Keys, AKeyThatInterruptsTheTimeOrTheAlarmArrivesOnce) {
             IntervalloSegnaleOrario = alarm ? 0 : 15;
             ProssimoSegnaleOrario = "14:30:00";
             pc.script("until Ore:\nnow Delete");
-            EXPECT_EQ(press("a").codice, Tasto::Cancellazione);
-            EXPECT_EQ(InterpretaTasto().testo, "a");
+            if (alarm) {
+                EXPECT_EQ(press("a").testo, "a");
+            } else {
+                EXPECT_EQ(press("a").codice, Tasto::Cancellazione);
+                EXPECT_EQ(InterpretaTasto().testo, "a");
+            }
             EXPECT_EQ(pc.spoken(), "Ore: 14, e 30.\n");
             pc.clearTranscript();
         }
@@ -276,7 +282,7 @@ TEST_F(Keys, ASettingThatCannotBeSavedIsAnnouncedAndCostsNoKey) {
     }
     OraAvviso = "14:30";
     pc.script("until Ore:\nnow Delete");
-    EXPECT_EQ(InterpretaTasto().codice, Tasto::Cancellazione);
+    EXPECT_EQ(press("a").testo, "a");
     EXPECT_THAT(heard(), HasSubstr("Non è stato possìbile scrìvere"));
 }
 
