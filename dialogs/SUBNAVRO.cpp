@@ -149,7 +149,7 @@ bool SalvaVariabili() {
                                       NumeroPerFile(AbbandonaMenu)};
     for (auto& riga : righe) riga = CambiaDistanziatori(riga, true);
     const std::string contenuto = TestoDelleRighe(righe);
-    return ScriviInteroFile(PercorsoVariabili(), contenuto) ||
+    return ScriviFileProprio(PercorsoVariabili(), contenuto) ||
            RiscriviSulPosto(PercorsoVariabili(), contenuto);
 }
 
