@@ -78,6 +78,14 @@ bool ScriviInteroFile(std::string_view nome, std::string_view contenuto, FileDiL
     return file.Scrivi(contenuto) && file.Conferma(cura);
 }
 
+bool ScriviFileProprio(std::string_view nome, std::string_view contenuto) {
+    using machine::attribute::readOnly;
+    const auto voce = machine::files::info(nome);
+    if (voce && !voce->isFolder() && (voce->attributes & readOnly))
+        machine::files::setAttributes(nome, voce->attributes & ~readOnly);
+    return ScriviInteroFile(nome, contenuto);
+}
+
 std::string IntestazioneFileRighe(int scelta) {
     return Byte16(scelta) + FineRiga;
 }

@@ -45,6 +45,10 @@ private:
 bool ScriviInteroFile(std::string_view nome, std::string_view contenuto,
                       FileDiLavoro::Cura cura = FileDiLavoro::Cura::Rapida);
 
+// The same for a file that the suite keeps for itself, such as the state handed from program to program: a
+// protection that the user gave it does not stop its replacement, as it does not stop its removal at a start.
+bool ScriviFileProprio(std::string_view nome, std::string_view contenuto);
+
 // A line file begins with a remembered menu choice, in 16 bits, and CR LF.
 constexpr int LunghezzaIntestazione = 4;
 std::string IntestazioneFileRighe(int scelta = 0);

@@ -7,8 +7,10 @@
 #include "platform/process.h"
 #include "speech/CONFIG.h"
 #include "speech/FILEDOS.h"
+#include "speech/NUMLETT.h"
 #include "speech/SINTESI.h"
 #include "speech/SUBSCHER.h"
+#include "speech/TASTI.h"
 #include "speech/TESTO.h"
 #include "speech/VIDEO.h"
 
@@ -52,6 +54,19 @@ void LeggiVariabili() {
     AbbandonaMenu = ValoreIntero(righe[7]) != 0;
 }
 
+// What a program holds before any hand-over.
+void DimenticaPassaggio() {
+    ParametroNumerico = ParametroSecondario = 0;
+    ParametroTesto.clear();
+    RisultatoNumerico = 0;
+    RisultatoTesto.clear();
+    CatenaProgrammi.clear();
+    BufferRisposte.clear();
+    RegistraRisposte = false;
+    ProssimoSegnaleOrario.clear();
+    AbbandonaMenu = false;
+}
+
 // A full disk has no room for a work file, but the old file's own room usually does: the user can then still
 // reach the programs that make space. A half-written state is emptied, which counts as none.
 bool RiscriviSulPosto(const std::string& nome, std::string_view contenuto) {
@@ -88,6 +103,11 @@ void AvviaProgramma(std::string_view nome, int argc, char** argv) {
 
 void AvviaProgramma(std::string_view nome) {
     ProgrammaCorrente = nome;
+    // What the files do not say is as a first start has it, never as the program before left it.
+    DimenticaPassaggio();
+    ConfigurazionePredefinita();
+    AzzeraLettoreTasti();
+    ChiudiTuttiFile();
     if (machine::process::variable("NAVROPATH").empty()) {
         machine::console::writeLine("Questo programma non può essere eseguito direttamente.");
         machine::console::writeLine("Eseguire il comando: NAVRO");
@@ -129,7 +149,7 @@ bool SalvaVariabili() {
                                       NumeroPerFile(AbbandonaMenu)};
     for (auto& riga : righe) riga = CambiaDistanziatori(riga, true);
     const std::string contenuto = TestoDelleRighe(righe);
-    return ScriviInteroFile(PercorsoVariabili(), contenuto) ||
+    return ScriviFileProprio(PercorsoVariabili(), contenuto) ||
            RiscriviSulPosto(PercorsoVariabili(), contenuto);
 }
 

@@ -92,8 +92,8 @@ void ScriviBatchUscita(std::string_view comando, Ausilio ausilio) {
     ChiudiTuttiFile();
     SalvaVariabili();
     const std::string batch = CartellaProgrammi + "DOPONAVR.BAT";
-    if (!ScriviInteroFile(batch, TestoDelleRighe(RigheBatchUscita(comando, ausilio))))
+    if (!ScriviFileProprio(batch, TestoDelleRighe(RigheBatchUscita(comando, ausilio))))
         return AnnunciaFileNonScritto(batch);
-    if (ausilio != Ausilio::Nessuno) ScriviInteroFile(CartellaProgrammi + "RIAUDIO.TMP", "");
+    if (ausilio != Ausilio::Nessuno) ScriviFileProprio(CartellaProgrammi + "RIAUDIO.TMP", "");
     AvviaDopoNavro();
 }

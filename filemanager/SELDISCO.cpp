@@ -53,7 +53,8 @@ std::string VoceNuovoDisco(char unita) {
 }  // namespace
 
 std::optional<DiscoScelto> ScegliDisco(char unita, std::string_view aggiuntaTitolo, char unitaNuovoDisco) {
-    static const std::vector<VoceDisco> TabellaUnita = EsaminaUnita();
+    // Looked at each time: the drives are those of the machine as it is now, and looking costs nothing.
+    const std::vector<VoceDisco> TabellaUnita = EsaminaUnita();
     ImpostaContesto("SELDISCO");
     ParlaTesto("Disco:");
 

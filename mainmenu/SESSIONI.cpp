@@ -26,7 +26,7 @@ std::string PilaSessioni() {
 }
 
 void SalvaPilaSessioni(const std::string& pila) {
-    if (!ScriviInteroFile(FileSessioni(), pila + FineRiga)) AnnunciaFileNonScritto(FileSessioni());
+    if (!ScriviFileProprio(FileSessioni(), pila + FineRiga)) AnnunciaFileNonScritto(FileSessioni());
 }
 
 // Ctrl+F11 leaves the interrupted program's entry code in ParametroSecondario.

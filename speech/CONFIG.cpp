@@ -72,7 +72,12 @@ void ConfigurazionePredefinita() {
     OpzioniEcoLettere = EcoLettere::Attivo | EcoLettere::Caratteri | EcoLettere::Parole;
     ModoLetturaNumeri = 1;
     EffettiSonori = true;
+    OraAvviso.clear();
+    IntervalloSegnaleOrario = 0;
     ColonneSchermo = 80;
+    Ingrandimento = false;
+    RiservatoConfigurazione = 0;
+    ModoFrecceMenu = Frecce::NellaVoce;
 }
 
 bool SalvaConfigurazione() {

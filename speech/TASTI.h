@@ -21,6 +21,9 @@ void RimettiTasto(const TastoGrezzo& tasto);
 // Hands the keys that were put back to the machine, so that the next program reads them.
 void RestituisciTasti();
 void SvuotaTastiera();
+// A program's start: no key put back and no shift state is left of the program before; the keys typed ahead
+// wait in the machine.
+void AzzeraLettoreTasti();
 bool TastoEsc(const TastoGrezzo& tasto);
 
 // The two-byte form of recorded keystrokes: a character and 0, or 0 and a scan code.

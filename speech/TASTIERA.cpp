@@ -140,6 +140,15 @@ void SvuotaTastiera() {
     CodaTasti.clear();
 }
 
+void AzzeraLettoreTasti() {
+    CodaTasti.clear();
+    TastiLetti = nullptr;
+    TastiIsolatiSpenti = false;
+    StatoNoto.reset();
+    BlocchiCambiati = Tenuti = Isolato = 0;
+    IsolatoConMaiuscolo = false;
+}
+
 bool TastoEsc(const TastoGrezzo& tasto) {
     return tasto.character == '\x1B';
 }

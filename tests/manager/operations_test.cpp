@@ -296,4 +296,16 @@ TEST_F(Operations, LeavingEverythingFromInsideACopyEndsTheProgram) {
     EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}}));
 }
 
+// The user may protect every file of the suite's data folder; the state that a program hands to the next is
+// the suite's own all the same.
+TEST_F(Operations, ProtectedDataFilesStillLetTheUserChangeProgram) {
+    const auto run = this->run(selectAll("C:\\NAVRO\\DATI\\*.*") + item('p') + "key Shift+Esc\n");
+    EXPECT_EQ(run.status, support::Run::userLeft) << run;
+    EXPECT_NOT_SAID(run, "cambiare programma");
+    EXPECT_EQ(run.programs().back(), "NAVROMEN") << run;
+    struct stat status {};
+    stat(c("NAVRO/DATI/CONFIG.DAT").c_str(), &status);
+    EXPECT_FALSE(status.st_mode & S_IWUSR) << "the user's protection is in place";
+}
+
 }  // namespace

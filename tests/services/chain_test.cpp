@@ -5,6 +5,8 @@
 #include "dialogs/RICHIEST.h"
 #include "dialogs/SHELL.h"
 #include "platform/drives.h"
+#include "speech/NUMLETT.h"
+#include "speech/TASTI.h"
 #include "tests/services/fixture.h"
 
 namespace {
@@ -96,6 +98,29 @@ TEST_F(HandOver, DamagedCountsAsMissingAndSparesTheSettings) {
         EXPECT_EQ(Cifre(ParametroNumerico) + CatenaProgrammi, "0");
         EXPECT_EQ(pc.readFile(configurationFile), settings);
     }
+}
+
+// Programs that follow each other in one process, as on the test machine, each start as in a process of
+// their own.
+TEST_F(HandOver, AStartTakesNothingFromTheProgramBefore) {
+    pc.writeFile("C:\\NAVRO\\CARAT.DAT", Spazi(42 * 32) + "  Punto esclamativo");
+    EXPECT_EQ(NomeCarattere('!'), "Punto esclamativo");
+    ParametroNumerico = 5;
+    ParametroTesto = CatenaProgrammi = "QUIRDA,";
+    AbbandonaMenu = RegistraRisposte = true;
+    OraAvviso = "12:00";
+    RimettiTasto({.character = 'x'});
+    machine::files::remove(handOverFile);
+    machine::files::remove(configurationFile);
+    pc.writeFile("C:\\NAVRO\\CARAT.DAT", Spazi(42 * 32) + "  Esclamativo");
+
+    AvviaProgramma("NAVROMEN");
+    EXPECT_EQ(
+        std::tuple(ParametroNumerico, ParametroTesto + CatenaProgrammi, AbbandonaMenu, RegistraRisposte),
+        std::tuple(0, ""s, false, false));
+    EXPECT_EQ(OraAvviso, "");
+    EXPECT_FALSE(LeggiTasto());
+    EXPECT_EQ(NomeCarattere('!'), "Esclamativo");
 }
 
 class Chain : public StartedProgram {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "launcher/failure.h"
@@ -143,24 +144,97 @@ std::string runEpisode(const std::string& root, const std::string& records, cons
     return failed ? "status " + std::to_string(*status) + ": " + lineWith(errors, {""}) : shown;
 }
 
-}  // namespace
+// The launcher names the line that it gave up waiting to reach, if that was the fault.
+std::optional<int> lineNotReached(std::string_view fault) {
+    constexpr std::string_view before = "attende da ore senza arrivare alla riga ";
+    const std::size_t at = fault.find(before);
+    if (at == fault.npos) return std::nullopt;
+    const std::string_view rest = fault.substr(at + before.size());
+    return launcher::parseNumber<int>(rest.substr(0, rest.find(' ')));
+}
 
-Outcome take(std::uint64_t seed, const std::string& root, const Options& options) {
+// The same keys, each pressed at the next look at the keyboard. What only a program that waits with no
+// deadline gets (a click, a disk changed after a key, the screen) is left out.
+std::string pressedAtOnce(std::string_view line) {
+    const auto [kind, keys] = launcher::cut(line, ' ');
+    if (kind == "key") return "now " + std::string(keys);
+    if (kind == "click" || kind == "insert" || kind == "eject" || kind == "screen")
+        return "# " + std::string(line);
+    if (kind != "type") return std::string(line);
+    std::string names = "now";
+    for (const char byte : keys) {
+        if ((byte & 0xC0) == 0x80) {
+            names += byte;
+        } else {
+            names += byte == ' ' ? " Space" : std::string{' ', byte};
+        }
+    }
+    return names;
+}
+
+// From that line on, if any.
+std::string withKeysPressedAtOnce(std::string_view written, std::optional<int> from) {
+    if (!from) return std::string(written);
+    if (written.ends_with('\n')) written.remove_suffix(1);
+    std::string script;
+    int number = 0;
+    for (const std::string_view line : launcher::split(written, '\n'))
+        script += (++number >= *from ? pressedAtOnce(line) : std::string(line)) + '\n';
+    return script;
+}
+
+struct Walk {
+    Outcome outcome;
+    int episode = 0;          // the last one taken
+    std::optional<int> line;  // of its script, that the launcher gave up waiting to reach
+};
+
+// `atOnce` gives, by episode, the line from which the keys are pressed at the next look.
+Walk walkOnce(std::uint64_t seed, const std::string& root, const Options& options,
+              const std::map<int, int>& atOnce) {
     // The first level starts a program to announce each menu, and so takes far longer for the same keys.
     constexpr int levels[] = {1, 3, 2, 3, 2};
     support::Dice dice(seed);
-    Outcome outcome;
+    Walk walk;
     layOutSamples(root);
 
     int road = dice.between(0, 999);
-    for (int episode = 1; episode <= options.episodes && outcome.fault.empty(); ++episode) {
+    while (walk.episode < options.episodes && walk.outcome.fault.empty()) {
+        const int episode = ++walk.episode;
         const std::string records = root + "/records/" + std::to_string(episode);
         writeSettings(root, levels[(seed + episode) % std::size(levels)], dice);
-        support::writeHostFile(records + ".script", episodeScript(dice, road, root));
-        outcome.fault = runEpisode(root, records, options, outcome);
-        if (!outcome.fault.empty()) outcome.fault += " (" + records + ".transcript)";
+        const auto from = atOnce.find(episode);
+        support::writeHostFile(
+            records + ".script",
+            withKeysPressedAtOnce(episodeScript(dice, road, root),
+                                  from == atOnce.end() ? std::nullopt : std::optional(from->second)));
+        walk.outcome.fault = runEpisode(root, records, options, walk.outcome);
+        if (walk.outcome.fault.empty()) continue;
+        walk.line = lineNotReached(walk.outcome.fault);
+        walk.outcome.fault += " (" + records + ".transcript)";
     }
-    return outcome;
+    return walk;
+}
+
+void empty(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+}
+
+}  // namespace
+
+Outcome take(std::uint64_t seed, const std::string& root, const Options& options) {
+    // A `key` line is pressed once the program waits with no deadline. A program may rightly go on waiting
+    // with one for longer than the launcher is willing to (a countdown of years, which only a few keys end),
+    // and that is a hang only if keys pressed all the same change nothing. So the walk is taken again with
+    // the rest of that episode pressed at each next look, which is what a person would do; a hang there is
+    // real.
+    std::map<int, int> atOnce;
+    for (;;) {
+        const Walk walk = walkOnce(seed, root, options, atOnce);
+        if (!walk.line || atOnce.contains(walk.episode)) return walk.outcome;
+        atOnce[walk.episode] = *walk.line;
+        empty(root);
+    }
 }
 
 }  // namespace walk

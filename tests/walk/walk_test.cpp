@@ -23,7 +23,8 @@ TEST(RandomWalk, NoticesEachKindOfFault) {
         {"echo 'MENU.cpp:1:1: runtime error: overflow' >&2", "runtime error"},
         {"exec sleep 100", "hang"},
         {"exec yes say ancora", "hang"},
-        {"echo 'Il programma attende da ore' >&2; exit 1", "status 1: Il programma attende"},
+        {"echo 'Il programma attende da ore senza arrivare alla riga 2 dello script.' >&2; exit 1",
+         "status 1: Il programma attende"},
         {"printf 'run SERVIZI\\nback CALCOLO 1\\n'", "SERVIZI failed"},
         {"echo x >> $2/C/DOC/LINK.TXT", "touched"},
         {"echo x > $2/C/../NUOVO", "touched"},
@@ -38,6 +39,20 @@ TEST(RandomWalk, NoticesEachKindOfFault) {
         const auto outcome = walk::take(1, folder.newSubfolder(), {1, patience, launcher});
         EXPECT_THAT(outcome.fault, testing::HasSubstr(fault)) << commands;
     }
+}
+
+// A program that waits with deadlines for years while the script's next key waits for a wait with none, and
+// that answers that key once it is pressed.
+TEST(RandomWalk, ALongWaitThatAKeyEndsIsNoHang) {
+    support::TemporaryFolder folder;
+    const std::string launcher = folder.path() + "/launcher";
+    support::writeHostFile(launcher,
+                           "#!/bin/sh\n"
+                           "sed -n 3p \"$4\" | grep -q '^now' && exit 0\n"
+                           "echo 'Il programma attende da ore senza arrivare alla riga 3 dello script.' >&2\n"
+                           "exit 1\n");
+    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+    EXPECT_EQ(walk::take(1, folder.newSubfolder(), {.launcher = launcher}).fault, "");
 }
 
 }  // namespace
