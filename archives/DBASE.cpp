@@ -37,8 +37,10 @@ std::vector<std::string> RigheBatch(const std::string& dbase) {
     return righe;
 }
 
-bool ScriviRighe(const std::string& file, const std::vector<std::string>& righe) {
-    if (ScriviInteroFile(file, TestoDelleRighe(righe))) return true;
+// The after-exit batch is the suite's own: a protection that the user gave it does not stop it.
+bool ScriviRighe(const std::string& file, const std::vector<std::string>& righe, bool proprio = false) {
+    const std::string testo = TestoDelleRighe(righe);
+    if (proprio ? ScriviFileProprio(file, testo) : ScriviInteroFile(file, testo)) return true;
     AnnunciaFileNonScritto(file);
     return false;
 }
@@ -53,6 +55,6 @@ void PassaAlDbase() {
     if (!RegistraRecord() || !ScriviStatoArchivi()) return;
     if (!SalvaVariabili()) return AnnunciaFileNonScritto(PercorsoVariabili());
     if (ScriviRighe(dbase + "@NAVRO.PRG", RigheComandi()) &&
-        ScriviRighe(CartellaProgrammi + "DOPONAVR.BAT", RigheBatch(dbase)))
+        ScriviRighe(CartellaProgrammi + "DOPONAVR.BAT", RigheBatch(dbase), true))
         AvviaDopoNavro();
 }
