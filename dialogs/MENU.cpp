@@ -183,7 +183,6 @@ TastoPremuto AttendiTastoNellaVoce(const MenuAperto& aperto, std::optional<Tasto
             posizione = Lunghezza(testo);
             continue;
         }
-        if (tasto.codice != Tasto::MousePremuto) SvuotaTastiera();
         return tasto;
     }
 }
