@@ -28,8 +28,8 @@ struct Case {
 
 // clang-format off
 const Case cases[] = {
-    {"a calculation", {"CALCOLO", CodiceCalcolo::Menu}, "key Enter", "12+30=", "key Esc Esc",
-     answers, "\r\n42\r\n"},
+    {"a calculation", {"CALCOLO", CodiceCalcolo::Menu}, "key Enter", "12+30=*2=", "key Esc Esc",
+     answers, "\r\n84\r\n"},
     {"an expression after a menu letter", {"CALCOLO", CodiceCalcolo::Menu}, "", "e{Enter}(2+3)*4={Enter}",
      "key Esc Esc", answers, "\r\n20\r\n"},
     {"the fields after a menu letter", {"CALCOLO", CodiceCalcolo::Menu}, "", "r{Enter}7{Enter}Zeta{Enter}",
@@ -41,16 +41,19 @@ const Case cases[] = {
 };
 // clang-format on
 
+// An archive with a telephone field, loaded, and speech as asked.
+void prepare(Session& session, bool speech) {
+    session.writeFile(archive, dbf({{"NOME", 'C', 10}, {"TELEFONO", 'C', 8}}, {" Rosso     1"}));
+    session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({archive}));
+    if (speech) return;
+    auto settings = RigheDelTesto(session.readFile(configuration));
+    settings.at(1) = NumeroPerFile(0);
+    session.writeFile(configuration, TestoDelleRighe(settings));
+}
+
 class TypingAhead : public testing::TestWithParam<bool> {
 protected:
-    TypingAhead() {
-        session.writeFile(archive, dbf({{"NOME", 'C', 10}, {"TELEFONO", 'C', 8}}, {" Rosso     1"}));
-        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({archive}));
-        if (GetParam()) return;
-        auto settings = RigheDelTesto(session.readFile(configuration));
-        settings.at(1) = NumeroPerFile(0);  // speech off
-        session.writeFile(configuration, TestoDelleRighe(settings));
-    }
+    TypingAhead() { prepare(session, GetParam()); }
 
     Session session;
 };
@@ -65,5 +68,17 @@ TEST_P(TypingAhead, EveryKeyCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Speech, TypingAhead, testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
+
+// A key typed before a question was heard does not answer it.
+TEST(TypingAheadWithSpeech, AQuestionTakesNoKeyTypedBeforeIt) {
+    Session session;
+    prepare(session, true);
+    const auto run = session.enter(
+        {"ARCHIVI", 4}, "key PageUp Down Down Enter\npace 50 Dario{Enter}0123{Enter}s\nkey s n\n" + keep);
+    EXPECT_EQ(run.status, support::Run::userLeft) << run;
+    EXPECT_TRUE(run.saidInOrder({"0;1;2;3", "Confermi e registri?", "Vuoi effettuàre un'altra immissione?"}))
+        << run;
+    EXPECT_THAT(session.readFile(archive), testing::EndsWith(" Dario     0123    \x1A")) << run;
+}
 
 }  // namespace
