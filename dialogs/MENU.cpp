@@ -244,7 +244,7 @@ TastoPremuto Dialoga(MenuAperto& aperto) {
     while (!uscita) uscita = Passo(aperto);
 
     aperto.menu.scelta = aperto.Numero();
-    if (aperto.segnaleDiUscita) SegnaleErrore();
+    if (aperto.segnaleDiUscita) SegnalePasso();
     if (uscita->codice == Tasto::Invio && !aperto.Lista()) uscita->codice = ConfermaScelta(aperto);
     aperto.riquadro.reset();
     return *uscita;

@@ -45,6 +45,16 @@ TEST_F(FieldTest, EditsText) {
     });
 }
 
+// As when the machine was busy while they were typed.
+TEST_F(FieldTest, KeysThatWaitTogetherAreAllTakenByTheFieldsInTurn) {
+    Campo first{.definizione = "  9  Nome"}, second{.definizione = "  9  Cognome"};
+    press("pace 0 12{Backspace}3{Enter}45{Enter}");
+    EXPECT_EQ(ImmettiCampo(first), Tasto::Invio);
+    EXPECT_EQ(ImmettiCampo(second), Tasto::Invio);
+    EXPECT_EQ(first.valore, "13");
+    EXPECT_EQ(second.valore, "45");
+}
+
 TEST_F(FieldTest, ANumberFieldTakesOnlyNumbers) {
     check({
         {"  5N ", "", "- 1 , 5", "-1.5"},

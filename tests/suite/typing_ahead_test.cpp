@@ -34,10 +34,10 @@ const Case cases[] = {
      "key Esc Esc", answers, "\r\n20\r\n"},
     {"the fields after a menu letter", {"CALCOLO", CodiceCalcolo::Menu}, "", "r{Enter}7{Enter}Zeta{Enter}",
      "key Esc Esc", "C:\\NAVRO\\DATI\\NUMERI.DAT", "zeta"},
-    {"a record", {"ARCHIVI", 4}, "key PageUp Down Down Enter", "Dario{Enter}0123{Enter}", "key s n\n" + keep,
+    {"a record", {"ARCHIVI", 4}, "key PageUp Down Down Enter", "Dario{Down}0123{Enter}", "key s n\n" + keep,
      archive, " Dario     0123    \x1A"},
     {"two command lines", {.program = "QUIRDA", .code = CodiceGestioneFile::Normale}, "",
-     "echo a> a.txt{Enter}echo b> b.txt{Enter}", "key Esc", "C:\\B.TXT", "B"},
+     "echo a> a.txt{Enter}echo b> b.txx{Backspace}t{Enter}", "key Esc", "C:\\B.TXT", "B"},
 };
 // clang-format on
 
