@@ -51,23 +51,29 @@ void prepare(Session& session, bool speech) {
     session.writeFile(configuration, TestoDelleRighe(settings));
 }
 
-class TypingAhead : public testing::TestWithParam<bool> {
+// Speech on or off, and the milliseconds from key to key: 0 for keys that come together, as they do when the
+// machine is busy.
+class TypingAhead : public testing::TestWithParam<std::tuple<bool, int>> {
 protected:
-    TypingAhead() { prepare(session, GetParam()); }
+    TypingAhead() { prepare(session, std::get<0>(GetParam())); }
 
     Session session;
 };
 
 TEST_P(TypingAhead, EveryKeyCounts) {
+    const std::string pace = "\npace " + std::to_string(std::get<1>(GetParam())) + " ";
     for (const auto& [what, entry, before, keys, after, file, holds] : cases) {
-        const auto run = session.enter(entry, before + "\npace 50 " + keys + "\n" + after);
+        const auto run = session.enter(entry, before + pace + keys + "\n" + after);
         EXPECT_EQ(run.status, support::Run::userLeft) << what << run;
         EXPECT_THAT(session.readFile(file), HasSubstr(holds)) << what << run;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speech, TypingAhead, testing::Bool(),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(Speech, TypingAhead, testing::Combine(testing::Bool(), testing::Values(50, 0)),
+                         [](const auto& info) {
+                             return (std::get<0>(info.param) ? "On" : "Off") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // A key typed before a question was heard does not answer it.
 TEST(TypingAheadWithSpeech, AQuestionTakesNoKeyTypedBeforeIt) {
