@@ -34,16 +34,18 @@ const Case cases[] = {
      "key Esc Esc", answers, "\r\n20\r\n"},
     {"the fields after a menu letter", {"CALCOLO", CodiceCalcolo::Menu}, "", "r{Enter}7{Enter}Zeta{Enter}",
      "key Esc Esc", "C:\\NAVRO\\DATI\\NUMERI.DAT", "zeta"},
-    {"a record", {"ARCHIVI", 4}, "key PageUp Down Down Enter", "Dario{Down}0123{Enter}", "key s n\n" + keep,
-     archive, " Dario     0123    \x1A"},
+    {"a record", {"ARCHIVI", 4}, "key PageUp Down Down Enter", "Dario{Down}{Down}0123{Enter}", "key s n\n" + keep,
+     archive, " Dario" + Spazi(15) + "0123    \x1A"},
     {"two command lines", {.program = "QUIRDA", .code = CodiceGestioneFile::Normale}, "",
      "echo a> a.txt{Enter}echo b> b.txx{Backspace}t{Enter}", "key Esc", "C:\\B.TXT", "B"},
 };
 // clang-format on
 
-// An archive with a telephone field, loaded, and speech as asked.
+// An archive with a memo and a telephone field, loaded, and speech as asked.
 void prepare(Session& session, bool speech) {
-    session.writeFile(archive, dbf({{"NOME", 'C', 10}, {"TELEFONO", 'C', 8}}, {" Rosso     1"}));
+    session.writeFile(archive, dbf({{"NOME", 'C', 10}, {"NOTE", 'M', 10}, {"TELEFONO", 'C', 8}},
+                                   {" Rosso" + Spazi(15) + "1"}));
+    session.writeFile("C:\\DATI\\P.DBT", Byte32(1) + Spazi(508) + "\x1A");
     session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({archive}));
     if (speech) return;
     auto settings = RigheDelTesto(session.readFile(configuration));
@@ -79,12 +81,13 @@ INSTANTIATE_TEST_SUITE_P(Speech, TypingAhead, testing::Combine(testing::Bool(), 
 TEST(TypingAheadWithSpeech, AQuestionTakesNoKeyTypedBeforeIt) {
     Session session;
     prepare(session, true);
-    const auto run = session.enter(
-        {"ARCHIVI", 4}, "key PageUp Down Down Enter\npace 50 Dario{Enter}0123{Enter}s\nkey s n\n" + keep);
+    const auto run =
+        session.enter({"ARCHIVI", 4},
+                      "key PageUp Down Down Enter\npace 50 Dario{Down}{Down}0123{Enter}s\nkey s n\n" + keep);
     EXPECT_EQ(run.status, support::Run::userLeft) << run;
     EXPECT_TRUE(run.saidInOrder({"0;1;2;3", "Confermi e registri?", "Vuoi effettuàre un'altra immissione?"}))
         << run;
-    EXPECT_THAT(session.readFile(archive), testing::EndsWith(" Dario     0123    \x1A")) << run;
+    EXPECT_THAT(session.readFile(archive), testing::EndsWith(" Dario" + Spazi(15) + "0123    \x1A")) << run;
 }
 
 }  // namespace
