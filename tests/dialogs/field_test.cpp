@@ -4,7 +4,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace std::string_literals;
-using testing::ContainsRegex, testing::ElementsAre;
+using testing::ContainsRegex, testing::ElementsAre, testing::Not;
 
 namespace {
 
@@ -53,6 +53,14 @@ TEST_F(FieldTest, KeysThatWaitTogetherAreAllTakenByTheFieldsInTurn) {
     EXPECT_EQ(ImmettiCampo(second), Tasto::Invio);
     EXPECT_EQ(first.valore, "13");
     EXPECT_EQ(second.valore, "45");
+}
+
+TEST_F(FieldTest, TheKeyThatStopsTheSpellingIsTyped) {
+    Campo field{.definizione = "  9  Nome", .valore = "abcd"};
+    press("key End F5;until b;now x;key Enter");
+    EXPECT_EQ(ImmettiCampo(field), Tasto::Invio);
+    EXPECT_EQ(field.valore, "abcdx");
+    EXPECT_THAT(machine.spoken(), Not(ContainsRegex("c,"))) << machine.spoken();
 }
 
 TEST_F(FieldTest, ANumberFieldTakesOnlyNumbers) {

@@ -69,6 +69,14 @@ TEST_F(MenuTest, KeysTypedAheadOfTheMenuAndOfTheFieldAfterIt) {
     }
 }
 
+TEST_F(MenuTest, TheKeyThatStopsTheReadingOfAllItemsStillMoves) {
+    Menu menu = fruit();
+    press("key F7;until Uva;now Down;key Enter");
+    EXPECT_EQ(ScegliVoceMenu(menu), Tasto::Invio);
+    EXPECT_EQ(menu.scelta, 2);
+    EXPECT_THAT(machine.spoken(), Not(HasSubstr("Fico")));
+}
+
 TEST_F(MenuTest, MovesOnlyOverVisibleItems) {
     const struct {
         const char *state, *keys;
