@@ -45,8 +45,11 @@ TastoPremuto ProssimoTasto() {
 
 TastoPremuto CellaMemo() {
     const TastoPremuto tasto = ProssimoTasto();
-    SvuotaTastiera();
-    if (tasto.codice == Tasto::Invio) GestisciCampoMemo();
+    // The memo's editor is not heard yet; a key that passes over the memo leaves the rest for the next cell.
+    if (tasto.codice == Tasto::Invio) {
+        SvuotaTastiera();
+        GestisciCampoMemo();
+    }
     return tasto;
 }
 

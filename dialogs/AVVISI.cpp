@@ -96,6 +96,8 @@ CodiceTasto MostraMessaggio(std::string_view testo, Voce voce, Attesa attesa) {
         automaticoSospeso = automatico;
         return Tasto::Invio;
     }
+    // A key typed before the message was heard must not dismiss it.
+    if (attesa != Attesa::ATempo) SvuotaTastiera();
     ParlaMessaggio(testo, voce);
     CodiceTasto tasto = Tasto::Invio;
     if (attesa != Attesa::ATempo) {

@@ -29,7 +29,7 @@ bool TastoDelloStorico(CodiceTasto codice) {
 }
 
 Uscita ConfermaValore(CampoInCorso& aperto, const TastoPremuto& tasto) {
-    SegnaleErrore();
+    SegnalePasso();
     if (aperto.tipo == "NP") {
         // "E'" for "è" may be one character too many.
         aperto.valore =
@@ -97,15 +97,16 @@ void RileggiValore(const CampoInCorso& aperto) {
     ParlaValore(aperto);
 }
 
+// The key that stops the spelling does its work afterwards.
 void CompitaValore(const CampoInCorso& aperto) {
-    SegnaleErrore();
+    SegnalePasso();
     const std::string valore = SenzaSpaziFinali(aperto.valore);
     for (int posizione = 1; posizione <= Lunghezza(valore); ++posizione) {
         if (posizione == aperto.posizione) EffettoSonoro(TonoDiSegnalazione);
         ParlaCarattere(valore[posizione - 1], true);
         if (ControllaInterruzione()) break;
     }
-    SegnaleErrore();
+    SegnalePasso();
 }
 
 void CommutaEco() {

@@ -183,7 +183,6 @@ TastoPremuto AttendiTastoNellaVoce(const MenuAperto& aperto, std::optional<Tasto
             posizione = Lunghezza(testo);
             continue;
         }
-        if (tasto.codice != Tasto::MousePremuto) SvuotaTastiera();
         return tasto;
     }
 }
@@ -245,7 +244,7 @@ TastoPremuto Dialoga(MenuAperto& aperto) {
     while (!uscita) uscita = Passo(aperto);
 
     aperto.menu.scelta = aperto.Numero();
-    if (aperto.segnaleDiUscita) SegnaleErrore();
+    if (aperto.segnaleDiUscita) SegnalePasso();
     if (uscita->codice == Tasto::Invio && !aperto.Lista()) uscita->codice = ConfermaScelta(aperto);
     aperto.riquadro.reset();
     return *uscita;

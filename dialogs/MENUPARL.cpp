@@ -85,13 +85,14 @@ void ParlaTastoProprio(MenuAperto& aperto, const VoceMenu& voce) {
     }
 }
 
-// What the user asks to hear is spoken even at partial activation, between two signals.
+// What the user asks to hear is spoken even at partial activation, between two signals. A key that stops
+// it does its work afterwards.
 template <class Lettore>
 void LetturaRichiesta(Lettore leggi) {
-    SegnaleErrore();
+    SegnalePasso();
     TestoAutomatico = false;
     leggi();
-    SegnaleErrore();
+    SegnalePasso();
 }
 
 void LeggiTutteLeVoci(const MenuAperto& aperto) {

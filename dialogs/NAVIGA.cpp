@@ -306,7 +306,9 @@ bool ServiTasto(Navigazione& nav, int& origine) {
         DimenticaLettura();
         nav.stato = Stato::Nulla;
         nav.direzione = 0;
-        if (nav.tasto.codice > 0) SvuotaTastiera();
+        // In a text a movement key is judged by where it lands, so keys pressed before that was heard go;
+        // in a field or a menu item they are what the user is typing.
+        if (nav.tasto.codice > 0 && !nav.inCampo) SvuotaTastiera();
         if (nav.opzioni != 0) ControllaZonaMarcata(zona, nav.opzioni, nav.attributo);
         origine = nav.posizione;
         EseguiTasto(nav);

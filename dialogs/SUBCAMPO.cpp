@@ -114,7 +114,8 @@ void Chiudi(CampoInCorso& aperto, const TastoPremuto& uscita) {
     if (uscita.codice == Tasto::Invio && !campo.storico.empty())
         AggiungiAStorico(FileStorico(campo.storico), campo.valore);
     RegistraRisposta(campo.valore, uscita, FormaUscita::Sequenza);
-    SvuotaTastiera();
+    // Keys typed ahead belong to what follows: the next field, or the rest of a calculation. A question or
+    // a message that comes next drops them itself.
     if (aperto.nelModulo)
         ScriviSchermo(TestoInCelle(campo.valore, aperto.larghezza), aperto.riga, aperto.colonna,
                       Colore::GrigioSuBlu);

@@ -37,6 +37,21 @@ std::vector<std::string> keysOfText(std::string_view text) {
     return keys;
 }
 
+// A paced text names a key in braces, "{Enter}"; "{{}" is the brace itself.
+std::optional<std::vector<std::string>> keysOfPacedText(std::string_view text) {
+    std::vector<std::string> keys;
+    while (!text.empty()) {
+        const std::size_t brace = text.find('{');
+        for (std::string& key : keysOfText(text.substr(0, brace))) keys.push_back(std::move(key));
+        if (brace == std::string_view::npos) break;
+        const std::size_t end = text.find('}', brace + 2);
+        if (end == std::string_view::npos) return std::nullopt;
+        keys.emplace_back(text.substr(brace + 1, end - brace - 1));
+        text.remove_prefix(end + 1);
+    }
+    return keys;
+}
+
 std::vector<std::string> words(std::string_view text) {
     const std::string spaced = collapseBlanks(controlsAsBlanks(trimmed(text)));
     const auto pieces = split(spaced, ' ');
@@ -86,6 +101,18 @@ bool Script::parse(std::string_view line, std::deque<Step>& steps) const {
         }
         return !names.empty();
     }
+    if (verb == "pace") {
+        const auto [interval, text] = cut(rest, ' ');
+        const double milliseconds = parseNumber<double>(interval).value_or(-1);
+        const auto names = keysOfPacedText(text);
+        if (!(milliseconds >= 0 && milliseconds <= longestWait) || !names || names->empty()) return false;
+        for (const std::string& name : *names) {
+            if (!KeyPresser().press(name)) return false;
+            steps.push_back(
+                {.kind = paced, .text = name, .microseconds = toMicroseconds(milliseconds / 1e3)});
+        }
+        return true;
+    }
     if (verb == "until") {
         steps.push_back({until, collapseBlanks(argument)});
         return !argument.empty();
@@ -110,7 +137,7 @@ bool Script::parse(std::string_view line, std::deque<Step>& steps) const {
         if (!disk || !disk->removable()) return false;
         // After a key the program first gets to act on it, with the disk that was in the drive.
         const bool afterPress = !steps.empty() && (steps.back().kind == key || steps.back().kind == now ||
-                                                   steps.back().kind == click);
+                                                   steps.back().kind == paced || steps.back().kind == click);
         steps.push_back({.kind = verb == "insert" ? insert : eject, .disk = *disk, .awaitsIdle = afterPress});
         return true;
     }
@@ -126,6 +153,17 @@ void Script::pass(double seconds, Attention attention, EventQueue& events) {
         if (idle) throw ScriptRanOut("Lo script è finito mentre il programma attende un tasto.");
     } else if (const Step& step = steps_.front(); step.kind == wait) {
         return advance(std::min(length, stepBegan_ + step.microseconds - virtualTime()));
+    } else if (step.kind == paced) {
+        // Pressed when its moment comes, whether or not the program is waiting for it.
+        const std::int64_t due = stepBegan_ + step.microseconds;
+        if (virtualTime() < due) advance(std::min(length, due - virtualTime()));
+        // Keys whose moments have all come wait together, as for a program that was busy.
+        while (!steps_.empty() && steps_.front().kind == paced &&
+               virtualTime() >= stepBegan_ + steps_.front().microseconds) {
+            press(steps_.front(), events);
+            finishStep();
+        }
+        return;
     } else if (idle || (step.kind == now && notices(attention, step.text))) {
         if (step.kind == until) {
             throw std::runtime_error("Il programma attende un tasto senza aver detto \"" + step.text +
@@ -141,7 +179,10 @@ void Script::pass(double seconds, Attention attention, EventQueue& events) {
 }
 
 bool Script::pressesAtNextLook() const {
-    return !steps_.empty() && steps_.front().kind == Step::Kind::now;
+    if (steps_.empty()) return false;
+    const Step& step = steps_.front();
+    return step.kind == Step::Kind::now ||
+           (step.kind == Step::Kind::paced && virtualTime() >= stepBegan_ + step.microseconds);
 }
 
 void Script::hear(std::string_view text) {

@@ -30,10 +30,10 @@ public:
 
 private:
     struct Step {
-        enum class Kind { key, now, click, until, wait, insert, eject, screen };
+        enum class Kind { key, now, paced, click, until, wait, insert, eject, screen };
         Kind kind;
-        std::string text;  // the key's name, or what "until" waits for
-        std::int64_t microseconds = 0;
+        std::string text;               // the key's name, or what "until" waits for
+        std::int64_t microseconds = 0;  // of a wait, or after the key before for a paced key
         int row = 0, column = 0;
         DiskOption disk;
         bool awaitsIdle = false;

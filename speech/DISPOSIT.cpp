@@ -140,7 +140,12 @@ int ParlaSuResidenteNuovo(std::string_view testo) {
     newDriver::speak(CanaleSintesi, testo);
     int detti = Lunghezza(testo);
     if (StatoInterruzione != Interruzione::SenzaAttesa) {
-        Pausa(AvvioResidenteNuovo);
+        // The driver needs a moment before its status is right, but a key pressed meanwhile stops it at once.
+        if (StatoInterruzione == Interruzione::Mai) {
+            Pausa(AvvioResidenteNuovo);
+        } else {
+            AttendiSenzaLeggere(AvvioResidenteNuovo);
+        }
         detti = AttendiFineParlato(detti);
     }
     EcoTesto(testo, detti);

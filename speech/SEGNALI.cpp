@@ -8,6 +8,10 @@
 
 void SegnaleErrore() {
     SvuotaTastiera();
+    SegnalePasso();
+}
+
+void SegnalePasso() {
     if (EffettiSonori) machine::speaker::beep();
 }
 

@@ -78,6 +78,8 @@ std::optional<char> ValoreServizi(std::string_view carattere);
 
 // Flushes the keyboard, and beeps when sound effects are on.
 void SegnaleErrore();
+// The same beep where it only marks a step of what the user is typing, so that the keys typed ahead stay.
+void SegnalePasso();
 void SegnaleConferma();
 void SegnaleFineElenco();
 // A tone, when sound effects are on.

@@ -112,6 +112,10 @@ std::optional<TastoGrezzo> AttendiTasto(double secondi) {
     }
 }
 
+void AttendiSenzaLeggere(double secondi) {
+    if (CodaTasti.empty() && secondi > 0) keyboard::waitFor(secondi);
+}
+
 void SonnecchiaSenzaScadenza() {
     machine::video::showMouse(true);
     keyboard::waitIdle(GiroDiAttesa);

@@ -21,6 +21,8 @@ std::optional<TastoGrezzo> LeggiTastoAncheIsolato();
 bool TastoNellaTastiera();
 // Undoes the reading of a key: it comes before every other that was put back.
 void AnteponiTasto(const TastoGrezzo& tasto);
+// Lets the time pass, or less when a key waits; it reads none.
+void AttendiSenzaLeggere(double secondi);
 // One short sleep of a wait that only a key ends.
 void SonnecchiaSenzaScadenza();
 

@@ -4,7 +4,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace std::string_literals;
-using testing::ContainsRegex, testing::ElementsAre;
+using testing::ContainsRegex, testing::ElementsAre, testing::Not;
 
 namespace {
 
@@ -43,6 +43,24 @@ TEST_F(FieldTest, EditsText) {
         {" 20NP", "è mario  DE rossi", "F4", "E' Mario De Rossi"},
         {" 20NP", "rossi S.p.A.", "F4", "Rossi S.p.A."},
     });
+}
+
+// As when the machine was busy while they were typed.
+TEST_F(FieldTest, KeysThatWaitTogetherAreAllTakenByTheFieldsInTurn) {
+    Campo first{.definizione = "  9  Nome"}, second{.definizione = "  9  Cognome"};
+    press("pace 0 12{Backspace}3{Enter}45{Enter}");
+    EXPECT_EQ(ImmettiCampo(first), Tasto::Invio);
+    EXPECT_EQ(ImmettiCampo(second), Tasto::Invio);
+    EXPECT_EQ(first.valore, "13");
+    EXPECT_EQ(second.valore, "45");
+}
+
+TEST_F(FieldTest, TheKeyThatStopsTheSpellingIsTyped) {
+    Campo field{.definizione = "  9  Nome", .valore = "abcd"};
+    press("key End F5;until b;now x;key Enter");
+    EXPECT_EQ(ImmettiCampo(field), Tasto::Invio);
+    EXPECT_EQ(field.valore, "abcdx");
+    EXPECT_THAT(machine.spoken(), Not(ContainsRegex("c,"))) << machine.spoken();
 }
 
 TEST_F(FieldTest, ANumberFieldTakesOnlyNumbers) {

@@ -3,6 +3,7 @@
 #include "dialogs/APPUNTI.h"
 #include "dialogs/FILESEQ.h"
 #include "dialogs/LOCALI.h"
+#include "dialogs/SUBCAMPO.h"
 #include "dialogs/SUBMENU.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -44,6 +45,36 @@ TEST_F(MenuTest, AtFullAssistanceServicesAnnounceItAndItemsAreNumbered) {
     ScegliVoceMenu(menu);
     EXPECT_EQ(requests[CodiceServizi::AnnuncioMenu], " 5| 0|frutta|menù|un |o");
     EXPECT_THAT(machine.spoken(), ContainsRegex("2, Mela rossa.*Hai scèlto: Mela"));
+}
+
+// A letter typed before the menu was heard searches, and the keys after the choice go to the field that
+// follows; any other key typed that early is dropped with all the others.
+TEST_F(MenuTest, KeysTypedAheadOfTheMenuAndOfTheFieldAfterIt) {
+    const struct {
+        const char* keys;
+        int item;
+        const char* value;
+    } cases[] = {
+        {"pace 0 u{Enter}xy{Enter}", 3, "xy"},
+        {"pace 0 {Up}{Enter}xy{Enter};key Up Enter;type z;key Enter", 5, "z"},
+    };
+    for (const auto& [keys, item, value] : cases) {
+        Menu menu = fruit();
+        Campo field{.definizione = "  9  Nome"};
+        press(keys);
+        EXPECT_EQ(ScegliVoceMenu(menu), Tasto::Invio) << keys;
+        EXPECT_EQ(ImmettiCampo(field), Tasto::Invio) << keys;
+        EXPECT_EQ(menu.scelta, item) << keys;
+        EXPECT_EQ(field.valore, value) << keys;
+    }
+}
+
+TEST_F(MenuTest, TheKeyThatStopsTheReadingOfAllItemsStillMoves) {
+    Menu menu = fruit();
+    press("key F7;until Uva;now Down;key Enter");
+    EXPECT_EQ(ScegliVoceMenu(menu), Tasto::Invio);
+    EXPECT_EQ(menu.scelta, 2);
+    EXPECT_THAT(machine.spoken(), Not(HasSubstr("Fico")));
 }
 
 TEST_F(MenuTest, MovesOnlyOverVisibleItems) {

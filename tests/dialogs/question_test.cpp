@@ -1,4 +1,6 @@
+#include "dialogs/AVVISI.h"
 #include "dialogs/DOMANDA.h"
+#include "platform/keyboard.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace std::string_literals;
@@ -53,6 +55,17 @@ TEST_F(QuestionTest, LeaveAllNeitherAnswersNorHangsIt) {
     press("key Esc");
     EXPECT_FALSE(Conferma("Vuoi", true));
     EXPECT_FALSE(AbbandonaMenu);
+}
+
+// A key that was waiting before they were heard answers neither a question nor a message that waits for one.
+TEST_F(QuestionTest, AndAMessageTakeNoKeyTypedBeforeThem) {
+    press("key n");
+    machine::keyboard::putBack({.character = 's'});
+    EXPECT_FALSE(Conferma("Vuoi"));
+    press("key Enter");
+    machine::keyboard::putBack({.character = 'x'});
+    EXPECT_EQ(MostraMessaggio("Inserisci il disco", Voce::Corrente, Attesa::Tasto), Tasto::Invio);
+    EXPECT_THAT(machine.spoken(), HasSubstr("Inserisci il disco"));
 }
 
 TEST(QuestionText, MarksWhereTheQuestionBegins) {

@@ -80,6 +80,35 @@ TEST(Script, NowIsPressedAtTheLookThatFollowsTheAwaitedText) {
     EXPECT_FALSE(newDriver::status(1).speaking);
 }
 
+TEST(Script, PacedKeysArriveOnTheClockWhateverTheProgramDoes) {
+    TestMachine machine;
+    machine.script("pace 80 1{Enter}{{}è\nkey z");
+    const double start = clock::elapsed();
+    newDriver::speak(1, longText);
+    newDriver::awaitSilence(false);
+    EXPECT_GT(clock::elapsed() - start, 0.32);
+    EXPECT_EQ(waitingKeys(), "1\r{è");
+    clock::sleep(1);
+    EXPECT_FALSE(keyboard::peek());
+    EXPECT_TRUE(keyboard::waitIdle(1));
+    EXPECT_EQ(waitingKeys(), "z");
+    EXPECT_THAT(machine.transcript(),
+                testing::IsSupersetOf({"key 1", "key Enter", "key {", "key è", "key z"}));
+}
+
+TEST(Script, PacedKeysKeepTheirIntervalsAndInterruptAWait) {
+    TestMachine machine;
+    machine.script("pace 50 ab\npace 0 cd");
+    const double start = clock::elapsed();
+    EXPECT_TRUE(keyboard::waitFor(1));
+    EXPECT_DOUBLE_EQ(clock::elapsed() - start, 0.05);
+    EXPECT_EQ(waitingKeys(), "a");
+    EXPECT_FALSE(keyboard::waitFor(0.02));
+    clock::sleep(1);
+    EXPECT_DOUBLE_EQ(clock::elapsed() - start, 1.07);
+    EXPECT_EQ(waitingKeys(), "bcd");
+}
+
 TEST(Script, WaitLetsTheClockRunAcrossMidnightBeforeTheNextKey) {
     TestMachine machine;
     clock::set({2024, 2, 28, 23, 59, 50});
@@ -124,7 +153,8 @@ TEST(Script, AWrongLineIsNamed) {
     TestMachine machine;
     for (const std::string line :
          {"press a", "key", "key Invio", "wait -1", "wait nan", "wait 1s", "click 0 1", "click 3", "eject C",
-          "insert A", "insert A=x,size=big", "until", "screen 1"}) {
+          "insert A", "insert A=x,size=big", "until", "screen 1", "pace 80", "pace -1 a", "pace x a",
+          "pace 80 a{Invio}", "pace 80 a{Enter", "pace 80 {}"}) {
         EXPECT_THAT([&] { machine.script("key a\n" + line); },
                     ThrowsMessage<std::runtime_error>(HasSubstr("riga 2 dello script: " + line)));
     }

@@ -37,6 +37,13 @@ TEST_F(Engine, NewDriverStartsSpeaksAndStops) {
     EXPECT_THAT(pc.driverCalls(), ElementsAre("speak " + longText, "stop"));
     EXPECT_TRUE(ParlatoInterrotto());
     EXPECT_EQ(waitingKeys(), "x");
+
+    // Also in the moment that the driver is given to start.
+    pc.script("pace 50 y");
+    const double start = Secondi();
+    EXPECT_LT(speak(longText), 12);
+    EXPECT_NEAR(Secondi() - start, 0.05, 0.01);
+    EXPECT_EQ(waitingKeys(), "y");
 }
 
 TEST_F(Engine, EveryDeviceObeysTheInterruptionModes) {
