@@ -293,8 +293,9 @@ void SvuotaOEliminaCartella(Sgombero operazione, Luogo& luogo) {
     if (Interrotto) return;
     if (!contenuto.file.empty() || !contenuto.cartelle.empty()) {
         if (!ConfermaSgombero(operazione, luogo, contenuto) || !CancellaContenuto(luogo.Intero())) return;
-    } else if (machine::files::hasUnlistedEntries(luogo.Intero())) {
-        return AnnunciaOperazioneImpossibile();
+    } else if (machine::files::hasUnlistedEntries(luogo.Intero()) && !CancellaContenuto(luogo.Intero())) {
+        // Links that no list shows go as in a full folder; whatever else stays is reported there.
+        return;
     }
     if (operazione == Sgombero::Elimina && RimuoviCartella(luogo.Intero()))
         luogo.cartella = CartellaSuperiore(luogo.cartella);

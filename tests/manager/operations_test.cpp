@@ -139,6 +139,15 @@ TEST_F(Operations, AFolderGoesWithTheLinksInside) {
     EXPECT_NOT_SAID(run, "Operazione non possìbile");
     EXPECT_EQ(treeOf(d), (Tree{{"ALTRO/C", "c"}}));
     EXPECT_EQ(treeOf(outside), (Tree{{"KEEP/K", "k"}, {"F", "f"}}));
+
+    // A folder that holds nothing but a link looks empty, and goes as an empty one does.
+    std::filesystem::create_directory(d + "/SOLO");
+    std::filesystem::create_directory_symlink(outside + "/KEEP", d + "/SOLO/LINK");
+    const auto alone = this->run(open("D:\\SOLO\\") + item('e'));
+    EXPECT_SAID(alone, "Non contiène nulla", "disco: D, radice.");
+    EXPECT_NOT_SAID(alone, "Operazione non possìbile");
+    EXPECT_EQ(treeOf(d), (Tree{{"ALTRO/C", "c"}}));
+    EXPECT_EQ(treeOf(outside), (Tree{{"KEEP/K", "k"}, {"F", "f"}}));
 }
 
 TEST_F(Operations, TheScannerThatCannotReadTheDiskSaysSo) {
