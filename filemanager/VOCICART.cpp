@@ -23,8 +23,12 @@ struct Vista {
     const std::string inQui = PercorsoParlato("in", luogo.Intero());
     const std::string diQui = PercorsoParlato("di", luogo.Intero());
     const std::string disco{luogo.Disco()};
+    // Inside an archive the folders follow the archive's name, which stands for a drive.
     const std::string titolo =
-        DescriviUnita(luogo.unita) + (luogo.InRadice() ? ", radice" : ", " + cartella + " " + qui);
+        DescriviUnita(luogo.unita) + (luogo.InRadice() ? ", radice"
+                                      : luogo.InArchivio()
+                                          ? ", " + cartella + ": " + PercorsoParlato("", luogo.cartella)
+                                          : ", " + cartella + " " + qui);
     std::vector<std::string> voci = std::vector<std::string>(static_cast<int>(RicercaParola));
 
     bool InModo(std::initializer_list<ModoCartella> modi) const {

@@ -129,6 +129,16 @@ TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
     }
 }
 
+TEST_F(Archives, ItsFoldersAreNamedAfterTheArchive) {
+    makeZip(letters);
+    const auto run = this->run(open("C:\\DOC\\L.ZIP") + look + item('c') + item('s'));
+    EXPECT_TRUE(
+        run.saidInOrder({"fàil comprèsso: DOC, L,ZIP, radice.", "fàil comprèsso: DOC, L,ZIP, cartèlla: OLD.",
+                         "fàil comprèsso: DOC, L,ZIP, cartèlla: OLD DEEP."}))
+        << run;
+    EXPECT_NOT_SAID(run, "radice, cartèlla");
+}
+
 TEST_F(Archives, AFileFoundWhileLookingIsToldAndItsFolderOpened) {
     makeZip(letters);
     const std::pair<Keys, Texts> cases[] = {
