@@ -82,7 +82,7 @@ TEST_F(Documents, TheChooserLoadsEveryFileItGivesAndSearchesWithTheCommandsProgr
         {CodiceSelezioneTesti::Testi, item("t"), "C:\\A.TXT|C:\\B.TXT", ""},
         {CodiceSelezioneTesti::Archivi, item("t"), "C:\\A.DBF|C:\\B.DBF", ""},
         {CodiceSelezioneTesti::Testi, item("r") + "type b.txt\nkey Enter s", "C:\\B.TXT", "C:\\A.TXT"},
-        {CodiceSelezioneTesti::Testi, item("rr") + "type zebrato\nkey Enter Enter", "C:\\A.TXT", "C:\\B.TXT"},
+        {CodiceSelezioneTesti::Testi, item("rr") + "type zebrato\nkey Enter s", "C:\\A.TXT", "C:\\B.TXT"},
         {CodiceSelezioneTesti::Archivi, item("r") + "key Down Enter", "C:\\B.DBF", "C:\\A.DBF"},
     };
     for (const std::string name : {"B.TXT", "A.DBF", "B.DBF"}) session.writeFile("C:\\" + name, name);
