@@ -119,3 +119,17 @@ TEST_F(Documents, TheFileManagerTakesAFileOfTheList) {
     EXPECT_TRUE(run.saidInOrder({"Selezionato il fàil: C, radice,A,TXT.", "A        TXT."})) << run;
     EXPECT_EQ(run.status, support::Run::userLeft) << run;
 }
+
+TEST_F(Documents, AFileThatTheFileManagerDeletedLeavesTheList) {
+    session.writeFile("C:\\A.TXT", "alfa");
+    session.writeFile("C:\\B.TXT", "beta");
+    session.writeProgram("C:\\NAVRO\\PROG\\TALPIERO.EXE", "exit 0");
+    const auto run = session.enter({"VOLPENTA", CodiceSelezioneTesti::Testi, 0, "", "NAVROMEN,"},
+                                   "key Enter Enter PageUp Down Down Enter Shift+F9\n"
+                                   "key Home Down Down Down Enter s Enter");
+    EXPECT_TRUE(run.saidInOrder({"fàil cancellato.", "B        TXT."})) << run;
+    EXPECT_FALSE(session.exists("C:\\A.TXT"));
+    const std::string loaded = session.readFile("C:\\NAVRO\\TEMP\\TALPVAR.TMP");
+    EXPECT_NE(loaded.find("C:\\B.TXT\r\n"), std::string::npos) << run;
+    EXPECT_EQ(loaded.find("C:\\A.TXT"), std::string::npos) << run;
+}
