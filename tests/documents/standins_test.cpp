@@ -133,3 +133,11 @@ TEST_F(Documents, AFileThatTheFileManagerDeletedLeavesTheList) {
     EXPECT_NE(loaded.find("C:\\B.TXT\r\n"), std::string::npos) << run;
     EXPECT_EQ(loaded.find("C:\\A.TXT"), std::string::npos) << run;
 }
+
+// Only the chooser gives lists: a name from the command line is one file, whatever it holds.
+TEST_F(Documents, TheNameFromTheCommandLineIsOneFile) {
+    session.writeProgram("C:\\NAVRO\\PROG\\TALPIERO.EXE", "exit 0");
+    const auto run = session.enter({"VOLPENTA", -CodiceSelezioneTesti::Testi, 0, "C:\\A;B.TXT"}, "");
+    const std::string loaded = session.readFile("C:\\NAVRO\\TEMP\\TALPVAR.TMP");
+    EXPECT_TRUE(loaded.starts_with(std::string("\0\1\0\1\0\r\nC:\\A;B.TXT\r\n", 19))) << run;
+}
