@@ -20,7 +20,8 @@ std::string FraseUnita(const std::string& preposizione, std::string_view percors
     if (parola == "in") return "nel " + unita;
     if (parola == "a" || parola == "da" || parola == "su") return preposizione + "l " + unita;
     if (parola == "con" || parola == "tra" || parola == "fra") return preposizione + " il " + unita;
-    const bool fisso = Maiuscola(percorso.front()) >= 'C';
+    // An archive stands for a drive, but has a name of its own to be spoken by.
+    const bool fisso = !InArchivio(percorso) && Maiuscola(percorso.front()) >= 'C';
     return SenzaSpaziIniziali(preposizione + " " + (fisso ? Sinistra(percorso, 1) + ", radice" : unita));
 }
 

@@ -1,5 +1,6 @@
 #include "doscommands/CERCA.h"
 
+#include "dialogs/APPUNTI.h"
 #include "dialogs/AVVISI.h"
 #include "dialogs/FORMATO.h"
 #include "doscommands/SUBZIP.h"
@@ -15,6 +16,7 @@ struct Ricerca {
     std::string chiave;
     const std::string& parola;
     SorgenteVoci& trovati;
+    std::string storico = FileStorico(StoricoParole);
     machine::File nulla = *machine::File::open("NUL", machine::OpenMode::create);
 };
 
@@ -44,6 +46,7 @@ bool Prosegue(const Ricerca& ricerca) {
 // The word goes to FIND as an argument of its own: in a command line it could redirect, or run a program.
 bool ContieneParola(Ricerca& ricerca, const std::string& file) {
     if (ricerca.parola.empty()) return true;
+    if (machine::files::sameFile(file, ricerca.storico)) return false;
     const auto esito = machine::process::runWords("FIND", {"/I", ricerca.parola, file}, &ricerca.nulla);
     if (esito.started()) return esito.exitCode == 0;
     Annuncia("Ricerca non possìbile.", Annuncio::Errore);

@@ -17,7 +17,7 @@ constexpr CodiceTasto TastoAnche = Tasto::F5;
 
 CodiceTasto ChiediParola(const std::string& dove, TastiLocali tasti, std::string& parola) {
     Campo campo{.definizione = DefinizioneCampo(0, "", "Parola da cercare " + dove),
-                .storico = "CFPAROL",
+                .storico = std::string(StoricoParole),
                 .tastiLocali = std::move(tasti)};
     const CodiceTasto tasto = ImmettiCampo(campo);
     parola = Rifila(campo.valore);

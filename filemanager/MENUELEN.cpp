@@ -10,6 +10,7 @@
 #include "filemanager/NOMIFILE.h"
 #include "filemanager/SERVCART.h"
 #include "filemanager/SUBPERIF.h"
+#include "platform/files.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -133,6 +134,16 @@ void Rileggi(SceltaElenco& scelta) {
     scelta.stato.clear();
 }
 
+// True when the program that took the file has moved or deleted it, and the list is read again, so that
+// it never offers a file that is no longer there.
+bool ApriEVerifica(SceltaElenco& scelta, int n) {
+    const std::string percorso = PercorsoCompleto(scelta.luogo, NomeVoceElenco(scelta.elenco, n));
+    ApriFileInLettura(percorso);
+    if (scelta.luogo.InArchivio() || machine::files::info(percorso)) return false;
+    Rileggi(scelta);
+    return true;
+}
+
 // Shows the menu until a key ends it; nothing when it has to be built again.
 std::optional<CodiceTasto> OffriElenco(SceltaElenco& scelta, Menu menu) {
     for (;;) {
@@ -166,8 +177,8 @@ std::optional<CodiceTasto> OffriElenco(SceltaElenco& scelta, Menu menu) {
                             FormattaNumero(ByteVociSelezionate(scelta.elenco, menu.stato)));
         else if (digitato == "*B")
             MostraMessaggio("≡Byte: " + FormattaNumero(ByteVociElencate(scelta.elenco, menu.stato)));
-        else if (tasto == Tasto::F9)
-            ApriFileInLettura(PercorsoCompleto(scelta.luogo, NomeVoceElenco(scelta.elenco, menu.scelta)));
+        else if (tasto == Tasto::F9 && ApriEVerifica(scelta, menu.scelta))
+            return std::nullopt;
     }
 }
 

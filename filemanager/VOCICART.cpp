@@ -23,8 +23,11 @@ struct Vista {
     const std::string inQui = PercorsoParlato("in", luogo.Intero());
     const std::string diQui = PercorsoParlato("di", luogo.Intero());
     const std::string disco{luogo.Disco()};
-    const std::string titolo =
-        DescriviUnita(luogo.unita) + (luogo.InRadice() ? ", radice" : ", " + cartella + " " + qui);
+    // Inside an archive the spoken path already begins with the archive.
+    const std::string titolo = luogo.InRadice() ? DescriviUnita(luogo.unita) + ", radice"
+                               : luogo.InArchivio()
+                                   ? qui
+                                   : DescriviUnita(luogo.unita) + ", " + cartella + " " + qui;
     std::vector<std::string> voci = std::vector<std::string>(static_cast<int>(RicercaParola));
 
     bool InModo(std::initializer_list<ModoCartella> modi) const {
@@ -39,8 +42,8 @@ struct Vista {
         return ArticoloENome(articolo, scelta.filtro, true);
     }
     std::string AllaRadice() const {
-        return cartella + " radìce" + Parte::Dettagli + "Torna alla " + cartella +
-               " radice del disco: " + disco;
+        return cartella + " radìce" + Parte::Dettagli + "Torna alla " + cartella + " radice del " +
+               DescriviUnita(luogo.unita);
     }
 
     std::string& Voce(AzioneCartella azione) { return voci[static_cast<int>(azione) - 1]; }

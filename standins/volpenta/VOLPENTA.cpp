@@ -43,12 +43,16 @@ bool ScriviElenco(const std::string& file, const ElencoCaricati& elenco) {
     return false;
 }
 
-// The program of the documents takes this one's place, and so returns straight to the main menu. Several
-// paths, as the chooser gives all the files of a folder, are joined by ";".
-[[noreturn]] void Carica(const std::string& percorsi, int tipo) {
+// The chooser gives all the files of a folder joined by ";".
+std::vector<std::string> SceltiNellElenco(Filtro tipo) {
+    return Dividi(ChiediFile(tipo), ";");
+}
+
+// The program of the documents takes this one's place, and so returns straight to the main menu.
+[[noreturn]] void Carica(const std::vector<std::string>& percorsi, int tipo) {
     ParametroNumerico = tipo;
     ElencoCaricati elenco{.corrente = 1};
-    for (const std::string& percorso : Dividi(percorsi, ";"))
+    for (const std::string& percorso : percorsi)
         if (!percorso.empty()) elenco.documenti.push_back(Documento(percorso, tipo));
     const std::string file = tipo == Archivi ? PercorsoElencoArchivi() : PercorsoElencoTesti();
     if (elenco.documenti.empty() || !ScriviElenco(file, elenco)) TornaAlProgramma();
@@ -60,12 +64,11 @@ bool ScriviElenco(const std::string& file, const ElencoCaricati& elenco) {
 
 // The first of those chosen becomes the current one.
 void CaricaAltroArchivio() {
-    const std::string percorsi = ChiediFile(Filtro::Archivi);
-    if (percorsi.empty()) return;
+    const std::vector<std::string> percorsi = SceltiNellElenco(Filtro::Archivi);
     ElencoCaricati elenco = LeggiElencoCaricati(PercorsoElencoArchivi()).value_or(ElencoCaricati{});
     auto& documenti = elenco.documenti;
     int primo = 0;
-    for (const std::string& percorso : Dividi(percorsi, ";")) {
+    for (const std::string& percorso : percorsi) {
         if (percorso.empty()) continue;
         const auto stesso = [&](const DocumentoCaricato& altro) {
             return machine::files::sameFile(altro.percorso, percorso);
@@ -114,10 +117,11 @@ int main(int argc, char** argv) {
     AvviaProgramma("VOLPENTA", argc, argv);
     const std::string dato = ParametroTesto;
     switch (ParametroNumerico) {
-        case Testi: Carica(ChiediFile(Filtro::Testi), Testi);
-        case Archivi: Carica(ChiediFile(Filtro::Archivi), Archivi);
+        case Testi: Carica(SceltiNellElenco(Filtro::Testi), Testi);
+        case Archivi: Carica(SceltiNellElenco(Filtro::Archivi), Archivi);
+        // One file, named on the command line.
         case -Testi:
-        case -Archivi: Carica(dato, -ParametroNumerico);
+        case -Archivi: Carica({dato}, -ParametroNumerico);
         case Esportazione: ParametroTesto = ChiediDestinazione(dato); break;
         case AltroNome: ParametroTesto = ChiediAltroNome(dato); break;
         case AltroArchivio:

@@ -82,7 +82,7 @@ TEST_F(Documents, TheChooserLoadsEveryFileItGivesAndSearchesWithTheCommandsProgr
         {CodiceSelezioneTesti::Testi, item("t"), "C:\\A.TXT|C:\\B.TXT", ""},
         {CodiceSelezioneTesti::Archivi, item("t"), "C:\\A.DBF|C:\\B.DBF", ""},
         {CodiceSelezioneTesti::Testi, item("r") + "type b.txt\nkey Enter s", "C:\\B.TXT", "C:\\A.TXT"},
-        {CodiceSelezioneTesti::Testi, item("rr") + "type zebrato\nkey Enter Enter", "C:\\A.TXT", "C:\\B.TXT"},
+        {CodiceSelezioneTesti::Testi, item("rr") + "type zebrato\nkey Enter s", "C:\\A.TXT", "C:\\B.TXT"},
         {CodiceSelezioneTesti::Archivi, item("r") + "key Down Enter", "C:\\B.DBF", "C:\\A.DBF"},
     };
     for (const std::string name : {"B.TXT", "A.DBF", "B.DBF"}) session.writeFile("C:\\" + name, name);
@@ -118,4 +118,26 @@ TEST_F(Documents, TheFileManagerTakesAFileOfTheList) {
                                    "key Enter Enter PageUp Down Down Enter Shift+F9 Esc Esc Esc Esc Esc");
     EXPECT_TRUE(run.saidInOrder({"Selezionato il fàil: C, radice,A,TXT.", "A        TXT."})) << run;
     EXPECT_EQ(run.status, support::Run::userLeft) << run;
+}
+
+TEST_F(Documents, AFileThatTheFileManagerDeletedLeavesTheList) {
+    session.writeFile("C:\\A.TXT", "alfa");
+    session.writeFile("C:\\B.TXT", "beta");
+    session.writeProgram("C:\\NAVRO\\PROG\\TALPIERO.EXE", "exit 0");
+    const auto run = session.enter({"VOLPENTA", CodiceSelezioneTesti::Testi, 0, "", "NAVROMEN,"},
+                                   "key Enter Enter PageUp Down Down Enter Shift+F9\n"
+                                   "key Home Down Down Down Enter s Enter");
+    EXPECT_TRUE(run.saidInOrder({"fàil cancellato.", "B        TXT."})) << run;
+    EXPECT_FALSE(session.exists("C:\\A.TXT"));
+    const std::string loaded = session.readFile("C:\\NAVRO\\TEMP\\TALPVAR.TMP");
+    EXPECT_NE(loaded.find("C:\\B.TXT\r\n"), std::string::npos) << run;
+    EXPECT_EQ(loaded.find("C:\\A.TXT"), std::string::npos) << run;
+}
+
+// Only the chooser gives lists: a name from the command line is one file, whatever it holds.
+TEST_F(Documents, TheNameFromTheCommandLineIsOneFile) {
+    session.writeProgram("C:\\NAVRO\\PROG\\TALPIERO.EXE", "exit 0");
+    const auto run = session.enter({"VOLPENTA", -CodiceSelezioneTesti::Testi, 0, "C:\\A;B.TXT"}, "");
+    const std::string loaded = session.readFile("C:\\NAVRO\\TEMP\\TALPVAR.TMP");
+    EXPECT_TRUE(loaded.starts_with(std::string("\0\1\0\1\0\r\nC:\\A;B.TXT\r\n", 19))) << run;
 }

@@ -85,6 +85,15 @@ TEST_F(Search, SaysWhyNothingWasFound) {
     EXPECT_TRUE(last.said("Ricerca non possìbile.")) << last;
 }
 
+// The word's field keeps it in its history, in the suite's folder, before the search begins.
+TEST_F(Search, AWordIsNotFoundInTheHistoryThatJustTookIt) {
+    const Luogo root{"C", ":\\"};
+    EXPECT_EQ(search(byWord, enter("quaglia"), root), Paths{});
+    EXPECT_TRUE(last.said("corrispònde a:")) << last;
+    EXPECT_EQ(search(byWord, enter("rosa") + all, root), (Paths{b, d, c}));
+    EXPECT_THAT(session.readFile("C:\\NAVRO\\DATI\\CFPAROL.DAT"), HasSubstr("rosa"));
+}
+
 TEST_F(Search, AnEmptyPatternGivesUpAsEscDoes) {
     for (const std::string script : {"key Enter", "key Space Enter", "key Shift+F5"}) {
         EXPECT_EQ(search(several, script), Paths{}) << script;

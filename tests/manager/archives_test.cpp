@@ -129,6 +129,21 @@ TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
     }
 }
 
+// Inside an archive the folders are spoken after the archive's name, as they are after a drive's.
+TEST_F(Archives, ItsFoldersAreNamedAfterTheArchive) {
+    makeZip(letters);
+    const Keys describeRootAndParent = "key Ctrl+End\ntype c\nkey F4\ntype c\nkey F4\n";
+    const auto run = this->run(open("C:\\DOC\\L.ZIP") + look + item('c') + item('s') + describeRootAndParent);
+    EXPECT_TRUE(
+        run.saidInOrder({"fàil comprèsso: DOC, L,ZIP, radice.", "fàil comprèsso: DOC, L,ZIP, cartèlla: OLD.",
+                         "fàil comprèsso: DOC, L,ZIP, cartèlla: OLD DEEP.",
+                         "Torna alla cartèlla radice del fàil comprèsso: DOC, L,ZIP.",
+                         "Torna alla cartèlla: fàil comprèsso: DOC, L,ZIP, cartèlla: OLD."}))
+        << run;
+    EXPECT_NOT_SAID(run, "radice, cartèlla");
+    EXPECT_NOT_SAID(run, "disco: C.");
+}
+
 TEST_F(Archives, AFileFoundWhileLookingIsToldAndItsFolderOpened) {
     makeZip(letters);
     const std::pair<Keys, Texts> cases[] = {

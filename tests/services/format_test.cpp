@@ -181,7 +181,8 @@ TEST_F(Format, PathsAndFilesArePhrases) {
                               {"", "C:\\DOS\\LAVORO.OLD", "C, DOS LAVORO punto OLD"},
                               {"in", ":\\DOS\\", "in: DOS"},
                               {"di", "C<A.ZIP>:\\", "del ≡file comprèsso: ≡≡A.ZIP≡"},
-                              {"su", "C<A.ZIP>:\\X\\Y", "sul ≡file comprèsso: ≡≡A.ZIP≡, cartèlla: X Y"}};
+                              {"su", "C<A.ZIP>:\\X\\Y", "sul ≡file comprèsso: ≡≡A.ZIP≡, cartèlla: X Y"},
+                              {"", "C<A.ZIP>:\\X", "≡file comprèsso: ≡≡A.ZIP≡, cartèlla: X"}};
     for (const auto& [preposition, path, phrase] : cases)
         EXPECT_EQ(PercorsoParlato(preposition, path), phrase);
     EXPECT_EQ(NomeFileParlato("LETTERA  TXT"), "LETTERA,TXT");
