@@ -72,3 +72,7 @@ std::string CopiaArchivioSlot(int slot) {
 std::string CopiaMemoSlot(int slot) {
     return CartellaTemp + "INDINAVR." + TreCifre(slot);
 }
+
+std::string OrigineCopiaSlot(int slot) {
+    return CartellaTemp + "ORIGNAVR." + TreCifre(slot);
+}

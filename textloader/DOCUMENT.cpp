@@ -17,6 +17,7 @@ std::vector<std::string> FileAusiliari(TipoDocumenti tipo, int slot) {
 std::vector<std::string> FileDiLavoroSlot(TipoDocumenti tipo, int slot) {
     auto file = FileAusiliari(tipo, slot);
     if (tipo == TipoDocumenti::Archivi) {
+        file.insert(file.begin(), OrigineCopiaSlot(slot));
         file.insert(file.end(), {CopiaArchivioSlot(slot), CopiaMemoSlot(slot)});
     } else {
         for (const char* nome : {"EDITNAVR.", "INDINAVR."})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -336,6 +337,52 @@ TEST_F(ChangedArchive, IsDiscardedEvenWhenTheClockHasGoneBack) {
     last = session.enter({"ARCHIVI", 407}, discard);
     expectFile(P, before);
     expectFile(memoFile, "texts before");
+}
+
+// The launcher is killed once the voice has been handed the text.
+void killAt(support::Session& session, const std::string& text) {
+    const std::string wrapper = session.newFolder() + "/navro";
+    support::writeHostFile(wrapper,
+                           "#!/bin/bash\n"
+                           "fifo=\"$(dirname \"$0\")/transcript\"; mkfifo \"$fifo\"\n"
+                           "'" NAVRO_LAUNCHER
+                           "' \"$@\" > \"$fifo\" & launcher=$!\n"
+                           "while IFS= read -r line; do printf '%s\\n' \"$line\"\n"
+                           "  case $line in *'" +
+                               text +
+                               "'*) kill -9 $launcher;; esac\n"
+                               "done < \"$fifo\"\n"
+                               "wait $launcher; [ $? = 137 ]\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    session.useLauncher(wrapper);
+    session.expectKill();
+}
+
+// Killed at the closing question, the program leaves its backup; the next opening asks again, of its own
+// archive only.
+TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
+    const std::string deleteAll = item(8) + item(4) + keys("s");
+    killAt(session, "Salvare le modifiche");
+    session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({P}));
+    last = session.enter({"ARCHIVI", 4}, deleteAll + keep);
+    EXPECT_EQ(last.status, support::Run::userLeft) << last;
+    session.useLauncher(NAVRO_LAUNCHER);
+    const std::string emptied = session.readFile(P);
+    ASSERT_NE(emptied, original);
+
+    session.writeFile(Q, original);
+    run(leave, {Q});
+    EXPECT_FALSE(last.said("Salvare le modifiche")) << last;
+    expectFile(Q, original);
+    run(deleteAll + discard, {Q});
+    expectFile(Q, original);
+    expectFile(P, emptied);
+
+    run(discard);
+    expectSaid({"Salvare le modifiche"});
+    expectFile(P, original);
+    EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.001"));
 }
 
 TEST_F(ChangedArchive, IsLeftAloneByAnUndoThatFindsNoBackup) {
