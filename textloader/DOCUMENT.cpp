@@ -47,6 +47,15 @@ void TogliSlotCorrente(Caricati& caricati) {
     caricati.corrente = std::min(caricati.corrente, caricati.Conta());
 }
 
+void SeguiNuovoNome(Caricati& caricati, std::string_view vecchio) {
+    if (caricati.tipo != TipoDocumenti::Archivi) return;
+    const std::string nota = OrigineCopiaSlot(caricati.corrente);
+    const auto origine = LeggiInteroFile(nota);
+    const auto prima = machine::files::canonicalPath(vecchio);
+    const auto dopo = machine::files::canonicalPath(caricati.Corrente().percorso);
+    if (origine && prima && dopo && *origine == *prima) ScriviInteroFile(nota, *dopo);
+}
+
 void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
     const auto origini = FileAusiliari(caricati.tipo, caricati.corrente),
                copie = FileAusiliari(caricati.tipo, nuovo);
