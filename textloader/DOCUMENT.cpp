@@ -66,11 +66,17 @@ void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
 }
 
 bool ComponiFile(const std::string& destinazione, const std::vector<std::string>& parti) {
+    // By blocks: a part may be larger than what can be held.
+    constexpr std::int64_t Blocco = 1 << 20;
     FileDiLavoro lavoro(destinazione);
     bool fatto = true;
     for (const auto& parte : parti) {
-        const auto contenuto = LeggiInteroFile(parte);
-        fatto = fatto && contenuto && lavoro.Scrivi(*contenuto);
+        const std::int64_t dimensione = DimensioneFile(parte);
+        fatto = fatto && dimensione >= 0;
+        for (std::int64_t da = 1; fatto && da <= dimensione; da += Blocco) {
+            const std::string blocco = CaricaBloccoFile(parte, da, Blocco);
+            fatto = EsitoFile == Esito::Fatto && lavoro.Scrivi(blocco);
+        }
     }
     if (fatto && lavoro.Conferma()) return true;
     AnnunciaFileNonScritto(destinazione);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dialogs/FILESEQ.h"
+#include "launcher/text.h"
 #include "speech/TESTO.h"
 #include "tests/archives/fixture.h"
 #include "tests/support/host_files.h"
@@ -156,6 +157,42 @@ TEST_F(Archives, UndoReopensTheArchive) {
     run(item(2) + "type X\n" + keys("PageDown Ctrl+A Enter Esc") + item(3) + enter("Nuovo") +
         keys("Enter s n") + keep);
     expectFile(P, dbf(fields, {rosso, bianche, ferroso, " Nuovo"}));
+}
+
+// The launcher is started through a watcher that writes, in kilobytes, the most memory that any process of
+// the run took.
+std::string watchMemory(support::Session& session) {
+    const std::string folder = session.newFolder(), peak = folder + "/peak";
+    support::writeHostFile(folder + "/navro",
+                           "#!/usr/bin/python3\n"
+                           "import resource, subprocess, sys\n"
+                           "status = subprocess.call(['" NAVRO_LAUNCHER
+                           "'] + sys.argv[1:])\n"
+                           "open('" +
+                               peak +
+                               "', 'w').write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))\n"
+                               "sys.exit(status)\n");
+    std::filesystem::permissions(folder + "/navro", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    session.useLauncher(folder + "/navro");
+    return peak;
+}
+
+TEST_F(Archives, AMemoWithoutItsEndMarkEndsWithTheBlocksOfTheFile) {
+    session.writeFile(P, dbf({{"NOTE", 'M', 10}}, {Spazi(10) + "1"}));
+    session.writeFile(memoFile, AllineaSinistra(Byte32(2), 512) + AllineaSinistra("primo", 512) +
+                                    AllineaSinistra("oltre", 512));
+    std::filesystem::resize_file(session.hostPath(memoFile), 300 << 20);
+    const std::string peak = watchMemory(session);
+    run(item(1) + keys("Enter Esc Esc") + leave);
+    session.useLauncher(NAVRO_LAUNCHER);
+    expectSaid({"Testo: NOTE", "primo"});
+    EXPECT_FALSE(last.said("oltre")) << last;
+#ifndef __SANITIZE_ADDRESS__
+    const auto most = launcher::readHostFile(peak);
+    ASSERT_TRUE(most);
+    EXPECT_LT(std::stol(*most), 32'000);
+#endif
 }
 
 TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
