@@ -199,6 +199,8 @@ bool CopiaPrimaDelleModifiche() {
     if (!ArchivioScrivibile()) return false;
     RiconosciCopia(SlotCorrente);
     if (Corrente().archivioModificato) return true;
+    // Copies of another archive that found no room elsewhere are not given up for these.
+    if (ConCopia(SlotCorrente) && !CopiaPropria(SlotCorrente)) return AnnunciaErrore();
     EliminaCopia(SlotCorrente);
     const FileArchivio origine = FileDi(Corrente().percorso), copia = CopiaDelloSlot(SlotCorrente);
     const auto copiato = [](const std::string& da, const std::string& a) {
