@@ -163,7 +163,11 @@ process::Outcome SocketLink::runToEnd(const process::Command& command) {
     }
     Ending ending = Ending::exited;
     if (outcome.crashed) ending = executable->ours ? Ending::crashed : Ending::hostProgramKilled;
-    call({Call::programEnded, static_cast<int>(ending)}, shared().runningProgram.data());
+    // Named as it was when it ended: its own children may have been running then.
+    const auto& ended = shared().programAtLevel;
+    const bool known = level_ + 1 < std::ssize(ended);
+    call({Call::programEnded, static_cast<int>(ending)},
+         known ? ended[level_ + 1].data() : shared().runningProgram.data());
     return outcome;
 }
 

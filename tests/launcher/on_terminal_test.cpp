@@ -86,6 +86,7 @@ TEST(OnTerminal, AProgramThatDiesWhileItsChildSpeaksIsNamedAtOnceAndTakesTheKeys
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_TRUE(terminal.restored());
     EXPECT_TRUE(nothingTypedIsLeft(terminal));
+    EXPECT_THAT(terminal.transcript(), testing::HasSubstr("crash NAVROMEN"));
 }
 
 TEST(OnTerminal, AHostProgramThatHangsTellsHowToStopIt) {
@@ -169,15 +170,15 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
         ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
         terminal.type("run DAEMON.EXE\rrun \\DOS\\COMMAND.COM\r");
         ASSERT_TRUE(terminal.awaitTranscript("say COMMAND"));
+        const auto isSleeper = [](pid_t process) {
+            return launcher::readHostFile("/proc/" + std::to_string(process) + "/comm") == "sleep\n";
+        };
+        ASSERT_TRUE(terminal.await([&] { return std::ranges::any_of(terminal.processes(), isSleeper); }));
         auto processes = terminal.processes();
         EXPECT_EQ(processes.size(), 5u);
         EXPECT_FALSE(terminal.restored());
-        const auto daemon = std::ranges::find_if(processes, [](pid_t process) {
-            return launcher::readHostFile("/proc/" + std::to_string(process) + "/comm") == "sleep\n";
-        });
-        ASSERT_NE(daemon, processes.end());
-        const pid_t sleeper = *daemon;
-        if (daemonOutlives) processes.erase(daemon);
+        const pid_t sleeper = *std::ranges::find_if(processes, isSleeper);
+        if (daemonOutlives) std::erase(processes, sleeper);
 
         end(terminal);
         EXPECT_EQ(terminal.awaitExit(), status);
