@@ -399,27 +399,33 @@ void killAt(support::Session& session, const std::string& text) {
 // Killed at the closing question, the program leaves its backup; the next opening asks again, of its own
 // archive only.
 TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
-    const std::string deleteAll = item(8) + item(4) + keys("s");
-    killAt(session, "Salvare le modifiche");
-    session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({P}));
-    last = session.enter({"ARCHIVI", 4}, deleteAll + keep);
-    EXPECT_EQ(last.status, support::Run::userLeft) << last;
-    session.useLauncher(NAVRO_LAUNCHER);
-    const std::string emptied = session.readFile(P);
-    ASSERT_NE(emptied, original);
+    const std::pair<const char*, std::string> changes[] = {
+        {"deleting every record", item(8) + item(4) + keys("s")},
+        {"deleting a field", item(6) + item(4) + keys("s") + item(1)},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        session.writeFile(P, original);
+        killAt(session, "Salvare le modifiche");
+        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({P}));
+        last = session.enter({"ARCHIVI", 4}, change + keep);
+        EXPECT_EQ(last.status, support::Run::userLeft) << last;
+        session.useLauncher(NAVRO_LAUNCHER);
+        const std::string changed = session.readFile(P);
+        ASSERT_NE(changed, original);
 
-    session.writeFile(Q, original);
-    run(leave, {Q});
-    EXPECT_FALSE(last.said("Salvare le modifiche")) << last;
-    expectFile(Q, original);
-    run(deleteAll + discard, {Q});
-    expectFile(Q, original);
-    expectFile(P, emptied);
+        session.writeFile(Q, original);
+        run(leave, {Q});
+        EXPECT_FALSE(last.said("Salvare le modifiche")) << last;
+        run(change + discard, {Q});
+        expectFile(Q, original);
+        expectFile(P, changed);
 
-    run(discard);
-    expectSaid({"Salvare le modifiche"});
-    expectFile(P, original);
-    EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.001"));
+        run(discard);
+        expectSaid({"Salvare le modifiche"});
+        expectFile(P, original);
+        EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.001"));
+    }
 }
 
 TEST_F(ChangedArchive, IsLeftAloneByAnUndoThatFindsNoBackup) {
