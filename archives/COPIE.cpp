@@ -249,6 +249,7 @@ void RiconosciCopia(int numero) {
 bool SalvaModificheArchivio(int numero) {
     Slot& slot = Caricati[numero];
     if (!slot.DiArchivio()) return true;
+    // Left unchanged, the slot's copy, if any, is the archive as it is now.
     RiconosciCopia(numero);
     if (slot.archivioModificato && ConCopia(numero) && !ChiediSeSalvare(numero)) return false;
     slot.archivioModificato = 0;
