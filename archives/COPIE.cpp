@@ -53,7 +53,7 @@ bool StessoArchivio(std::string_view uno, std::string_view altro) {
 // to have been changed since they were taken.
 bool CopiaPropria(int numero) {
     if (!ConCopia(numero)) return false;
-    const auto origine = LeggiInteroFile(OrigineCopiaSlot(numero));
+    const auto origine = OrigineCopia(numero);
     return origine ? StessoArchivio(*origine, Caricati[numero].percorso)
                    : Caricati[numero].archivioModificato != 0;
 }
@@ -99,9 +99,9 @@ void Ritrova(int numero) {
     if (!note) return;
     for (const auto& nota : *note) {
         const int n = ValoreIntero(Destra(nota.name, 3));
-        const auto origine = LeggiInteroFile(CartellaTemp + nota.name);
-        if (n == numero || !ConCopia(n) || !origine || !StessoArchivio(*origine, Caricati[numero].percorso))
-            continue;
+        if (n < 1 || n == numero || !ConCopia(n)) continue;
+        const auto origine = OrigineCopia(n);
+        if (!origine || !StessoArchivio(*origine, Caricati[numero].percorso)) continue;
         if (!NumeroLibero(numero)) MettiDaParte(numero);
         if (NumeroLibero(numero)) SpostaCopia(n, numero);
         return;

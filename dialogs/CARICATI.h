@@ -47,3 +47,5 @@ std::string FileOrdineSlot(int slot);
 std::string CopiaArchivioSlot(int slot);
 std::string CopiaMemoSlot(int slot);
 std::string OrigineCopiaSlot(int slot);
+// What that note says; nothing without a note.
+std::optional<std::string> OrigineCopia(int slot);

@@ -49,11 +49,11 @@ void TogliSlotCorrente(Caricati& caricati) {
 
 void SeguiNuovoNome(Caricati& caricati, std::string_view vecchio) {
     if (caricati.tipo != TipoDocumenti::Archivi) return;
-    const std::string nota = OrigineCopiaSlot(caricati.corrente);
-    const auto origine = LeggiInteroFile(nota);
+    const auto origine = OrigineCopia(caricati.corrente);
     const auto prima = machine::files::canonicalPath(vecchio);
     const auto dopo = machine::files::canonicalPath(caricati.Corrente().percorso);
-    if (origine && prima && dopo && *origine == *prima) ScriviInteroFile(nota, *dopo);
+    if (origine && prima && dopo && *origine == *prima)
+        ScriviInteroFile(OrigineCopiaSlot(caricati.corrente), *dopo);
 }
 
 void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
