@@ -82,6 +82,12 @@ TEST(OnTerminal, AProgramThatDiesWhileItsChildSpeaksIsNamedAtOnceAndTakesTheKeys
     kill(mainMenu, SIGKILL);
     ASSERT_TRUE(terminal.awaitOutput("Il programma NAVROMEN si")) << terminal.output();
     terminal.type("touch typed\r");
+    // The home stays taken while the message is heard.
+    const std::string errors = home.newFolder() + "/errors";
+    EXPECT_EQ(support::exitStatusOf(
+                  support::startHostCommand({PROBE_LAUNCHER, "--home", home.home()}, "/dev/null", errors)),
+              1);
+    EXPECT_THAT(launcher::readHostFile(errors).value_or(""), testing::HasSubstr("in esecuzione"));
     EXPECT_EQ(terminal.awaitExit(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_TRUE(terminal.restored());
