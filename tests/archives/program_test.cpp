@@ -178,6 +178,15 @@ std::string watchMemory(support::Session& session) {
     return peak;
 }
 
+// Kilobytes, far below what a whole file would take. The sanitizer keeps freed memory for a while.
+void expectLittleMemory([[maybe_unused]] const std::string& peak) {
+#ifndef __SANITIZE_ADDRESS__
+    const auto most = launcher::readHostFile(peak);
+    ASSERT_TRUE(most);
+    EXPECT_LT(std::stol(*most), 32'000);
+#endif
+}
+
 TEST_F(Archives, AMemoWithoutItsEndMarkEndsWithTheBlocksOfTheFile) {
     session.writeFile(P, dbf({{"NOTE", 'M', 10}}, {Spazi(10) + "1"}));
     session.writeFile(memoFile, AllineaSinistra(Byte32(2), 512) + AllineaSinistra("primo", 512) +
@@ -188,11 +197,20 @@ TEST_F(Archives, AMemoWithoutItsEndMarkEndsWithTheBlocksOfTheFile) {
     session.useLauncher(NAVRO_LAUNCHER);
     expectSaid({"Testo: NOTE", "primo"});
     EXPECT_FALSE(last.said("oltre")) << last;
-#ifndef __SANITIZE_ADDRESS__
-    const auto most = launcher::readHostFile(peak);
-    ASSERT_TRUE(most);
-    EXPECT_LT(std::stol(*most), 32'000);
-#endif
+    expectLittleMemory(peak);
+}
+
+TEST_F(Archives, AHugeMemoInADamagedFileIsOnlyRead) {
+    session.writeFile(P, dbf({{"NOTE", 'M', 10}}, {Spazi(10) + "1"}));
+    std::string memos = AllineaSinistra(Byte32(0), 512);
+    while (memos.size() < (40 << 20)) memos += "una riga di un testo senza fine\r\n";
+    session.writeFile(memoFile, memos);
+    const std::string peak = watchMemory(session);
+    run(item(2) + keys("Enter Esc Esc") + leave);
+    session.useLauncher(NAVRO_LAUNCHER);
+    expectSaid({"Testo: NOTE", "una riga di un testo"});
+    EXPECT_TRUE(session.readFile(memoFile) == memos);
+    expectLittleMemory(peak);
 }
 
 TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
