@@ -394,7 +394,8 @@ TEST_F(ChangedArchive, IsDiscardedEvenWhenTheClockHasGoneBack) {
     expectFile(memoFile, "texts before");
 }
 
-// The launcher is killed once the voice has been handed the text.
+// The launcher is killed once the voice has been handed the text. A script that ends there may end the run
+// first, which stops the program at the same place.
 void killAt(support::Session& session, const std::string& text) {
     const std::string wrapper = session.newFolder() + "/navro";
     support::writeHostFile(wrapper,
@@ -407,7 +408,7 @@ void killAt(support::Session& session, const std::string& text) {
                                text +
                                "'*) kill -9 $launcher;; esac\n"
                                "done < \"$fifo\"\n"
-                               "wait $launcher; [ $? = 137 ]\n");
+                               "wait $launcher; ended=$?; [ $ended = 137 ] || [ $ended = 3 ]\n");
     std::filesystem::permissions(wrapper, std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
     session.useLauncher(wrapper);
@@ -426,7 +427,7 @@ TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
         session.writeFile(P, original);
         killAt(session, "Salvare le modifiche");
         session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({P}));
-        last = session.enter({"ARCHIVI", 4}, change + keep);
+        last = session.enter({"ARCHIVI", 4}, change + leave);
         EXPECT_EQ(last.status, support::Run::userLeft) << last;
         session.useLauncher(NAVRO_LAUNCHER);
         const std::string changed = session.readFile(P);
