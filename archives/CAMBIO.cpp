@@ -17,7 +17,9 @@
 namespace {
 
 constexpr CodiceTasto TastoSposta = Tasto::F5, TastoChiudi = Tasto::F9;
-constexpr std::string (*FileDelloSlot[])(int) = {FileOrdineSlot, CopiaArchivioSlot, CopiaMemoSlot};
+// Whose the copies are goes first, and so is never left naming copies that are no longer whole.
+constexpr std::string (*FileDelloSlot[])(int) = {OrigineCopiaSlot, FileOrdineSlot, CopiaArchivioSlot,
+                                                 CopiaMemoSlot};
 
 std::string FileMarche() {
     return CartellaTemp + "SELECMF.TMP";

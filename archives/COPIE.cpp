@@ -5,9 +5,11 @@
 #include "archives/STATO.h"
 #include "dialogs/AVVISI.h"
 #include "dialogs/DOMANDA.h"
+#include "dialogs/FILESEQ.h"
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
 #include "filemanager/SUBFILE1.h"
+#include "speech/TESTO.h"
 
 namespace {
 
@@ -26,13 +28,84 @@ FileArchivio CopiaDelloSlot(int slot) {
     return {CopiaArchivioSlot(slot), CopiaMemoSlot(slot)};
 }
 
+// The note of whose they are goes first, so that it never names copies that are not whole.
 void EliminaCopia(int slot) {
+    machine::files::remove(OrigineCopiaSlot(slot));
     machine::files::remove(CopiaArchivioSlot(slot));
     machine::files::remove(CopiaMemoSlot(slot));
 }
 
 bool ConCopia(int slot) {
     return DimensioneFile(CopiaArchivioSlot(slot)) > 0;
+}
+
+std::string NomeCompleto(const std::string& percorso) {
+    const auto nome = machine::files::canonicalPath(percorso);
+    return nome ? *nome : percorso;
+}
+
+bool StessoArchivio(std::string_view uno, std::string_view altro) {
+    const auto nome = machine::files::canonicalPath(uno), altroNome = machine::files::canonicalPath(altro);
+    return (nome && altroNome && *nome == *altroNome) || machine::files::sameFile(uno, altro);
+}
+
+// Copies that say they were taken of the slot's archive; copies that say nothing only when the slot is known
+// to have been changed since they were taken.
+bool CopiaPropria(int numero) {
+    if (!ConCopia(numero)) return false;
+    const auto origine = OrigineCopia(numero);
+    return origine ? StessoArchivio(*origine, Caricati[numero].percorso)
+                   : Caricati[numero].archivioModificato != 0;
+}
+
+// Two missing files are the same too.
+bool StessiByte(const std::string& uno, const std::string& altro) {
+    constexpr std::int64_t Blocco = 1 << 20;
+    const std::int64_t dimensione = DimensioneFile(uno);
+    if (dimensione != DimensioneFile(altro)) return false;
+    for (std::int64_t da = 1; da <= dimensione; da += Blocco) {
+        if (CaricaBloccoFile(uno, da, Blocco) != CaricaBloccoFile(altro, da, Blocco)) return false;
+    }
+    return true;
+}
+
+// The note goes last, so that it never names copies that are not whole.
+void SpostaCopia(int da, int a) {
+    for (const auto nome : {CopiaArchivioSlot, CopiaMemoSlot, OrigineCopiaSlot}) {
+        if (machine::files::info(nome(da))) machine::files::rename(nome(da), nome(a));
+    }
+}
+
+constexpr int UltimoNumeroCopia = 999;
+
+bool NumeroLibero(int numero) {
+    return !machine::files::info(CopiaArchivioSlot(numero)) && !machine::files::info(CopiaMemoSlot(numero)) &&
+           !machine::files::info(OrigineCopiaSlot(numero));
+}
+
+// Copies of another archive, or of one unknown, are kept until their own archive settles them: they move
+// to a number out of the slots' reach.
+void MettiDaParte(int numero) {
+    for (int n = UltimoNumeroCopia; n > NumeroCaricati(); --n) {
+        if (!NumeroLibero(n)) continue;
+        SpostaCopia(numero, n);
+        return;
+    }
+}
+
+// Copies of the slot's archive that were put aside, or left under another slot's number.
+void Ritrova(int numero) {
+    const auto note = machine::files::find(CartellaTemp + "ORIGNAVR.*", {});
+    if (!note) return;
+    for (const auto& nota : *note) {
+        const int n = ValoreIntero(Destra(nota.name, 3));
+        if (n < 1 || n == numero || !ConCopia(n)) continue;
+        const auto origine = OrigineCopia(n);
+        if (!origine || !StessoArchivio(*origine, Caricati[numero].percorso)) continue;
+        if (!NumeroLibero(numero)) MettiDaParte(numero);
+        if (NumeroLibero(numero)) SpostaCopia(n, numero);
+        return;
+    }
 }
 
 bool AnnunciaErrore() {
@@ -124,14 +197,18 @@ bool ChiediSeSalvare(int numero) {
 
 bool CopiaPrimaDelleModifiche() {
     if (!ArchivioScrivibile()) return false;
+    RiconosciCopia(SlotCorrente);
     if (Corrente().archivioModificato) return true;
+    // Copies of another archive that found no room elsewhere are not given up for these.
+    if (ConCopia(SlotCorrente) && !CopiaPropria(SlotCorrente)) return AnnunciaErrore();
     EliminaCopia(SlotCorrente);
     const FileArchivio origine = FileDi(Corrente().percorso), copia = CopiaDelloSlot(SlotCorrente);
     const auto copiato = [](const std::string& da, const std::string& a) {
         return CopiaFile({.origine = da, .destinazione = a}) == Esito::Fatto;
     };
     if (copiato(origine.record, copia.record) &&
-        (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)))
+        (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)) &&
+        ScriviInteroFile(OrigineCopiaSlot(SlotCorrente), NomeCompleto(origine.record)))
         return true;
     EliminaCopia(SlotCorrente);
     return AnnunciaErrore();
@@ -139,7 +216,9 @@ bool CopiaPrimaDelleModifiche() {
 
 bool AnnullaModificheArchivio(int numero) {
     Slot& slot = Caricati[numero];
-    if (!ConCopia(numero) || !RimettiCopia(numero)) return AnnunciaErrore();
+    if (!CopiaPropria(numero) || !RimettiCopia(numero)) return AnnunciaErrore();
+    // The copy is the archive again, unless its records still wait to take their place.
+    if (!machine::files::info(InAttesaPer(slot.percorso).record)) EliminaCopia(numero);
     slot.archivioModificato = slot.numeroRecord = slot.recordSelezionati = 0;
     if (numero == SlotCorrente) RiapriArchivio(Ordine::Ricrea);
     return true;
@@ -157,9 +236,21 @@ bool CompletaRipristino(const std::string& archivio) {
     return RimettiRecord(inAttesa, archivio);
 }
 
+void RiconosciCopia(int numero) {
+    if (ConCopia(numero) && !CopiaPropria(numero)) MettiDaParte(numero);
+    if (!ConCopia(numero)) Ritrova(numero);
+    // What a session left behind is in question once the archive has been written since.
+    const FileArchivio copia = CopiaDelloSlot(numero), archivio = FileDi(Caricati[numero].percorso);
+    if (CopiaPropria(numero) &&
+        !(StessiByte(copia.record, archivio.record) && StessiByte(copia.memo, archivio.memo)))
+        Caricati[numero].archivioModificato = 1;
+}
+
 bool SalvaModificheArchivio(int numero) {
     Slot& slot = Caricati[numero];
     if (!slot.DiArchivio()) return true;
+    // Left unchanged, the slot's copy, if any, is the archive as it is now.
+    RiconosciCopia(numero);
     if (slot.archivioModificato && ConCopia(numero) && !ChiediSeSalvare(numero)) return false;
     slot.archivioModificato = 0;
     EliminaCopia(numero);

@@ -35,6 +35,7 @@ std::string LeggiByte(std::int64_t da, int quanti) {
 
 bool ApriFileDbf() {
     if (!CompletaRipristino(Corrente().percorso)) return false;
+    RiconosciCopia(SlotCorrente);
     auto file = ApriHandleDos(Corrente().percorso, OpenMode::read);
     if (!file) {
         AnnunciaErroreLettura(Corrente().percorso);

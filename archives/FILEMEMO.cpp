@@ -15,6 +15,7 @@ constexpr std::int64_t LunghezzaBlocco = 512;
 // A free block further than this beyond the end of the file is not a sign of a cut file, but of a damaged
 // number.
 constexpr int MassimiBlocchiMancanti = 0x10000;
+constexpr std::int64_t BytePerLettura = 64 * 1024;
 
 int BlocchiPer(std::int64_t byte) {
     return (byte + LunghezzaBlocco - 1) / LunghezzaBlocco;
@@ -73,15 +74,26 @@ std::optional<TestoMemo> LeggiTestoMemo(const std::string& percorso, int bloccoI
     if (bloccoIniziale == 0 || DimensioneFile(percorso) < 1) return memo;
     auto file = ApriHandleDos(percorso, OpenMode::read);
     if (!file) return std::nullopt;
-    const int libero = BloccoLibero(*file);
-    for (int blocco = bloccoIniziale; blocco < libero; ++blocco) {
-        const auto byte = LeggiFileDaPosizione(*file, blocco * LunghezzaBlocco, LunghezzaBlocco);
+    // A text without its end mark ends where the file's blocks end, as its first block says.
+    const std::int64_t dichiarato = Leggi32(LeggiFileDaPosizione(*file, 0, 4).value_or(""));
+    const std::int64_t inizio = bloccoIniziale * LunghezzaBlocco,
+                       fine = dichiarato > bloccoIniziale ? dichiarato * LunghezzaBlocco : file->size(),
+                       limite = std::min(fine, inizio + MassimoTestoMemo);
+    std::int64_t da = inizio;
+    while (da < limite) {
+        const auto byte = LeggiFileDaPosizione(*file, da, std::min(BytePerLettura, limite - da));
         if (!byte) return std::nullopt;
         if (byte->empty()) break;
-        ++memo.blocchi;
-        memo.testo += byte->substr(0, byte->find(FineDati));
-        if (Contiene(*byte, FineDati)) break;
+        const std::size_t marca = byte->find(FineDati);
+        memo.testo += byte->substr(0, marca);
+        if (marca != std::string::npos) {
+            memo.blocchi = BlocchiPer(da - inizio + marca + 1);
+            return memo;
+        }
+        da += byte->size();
     }
+    memo.blocchi = BlocchiPer(da - inizio);
+    memo.intero = da >= fine || da < limite;
     return memo;
 }
 

@@ -66,10 +66,12 @@ void GestisciCampoMemo() {
     const std::string file = PercorsoMemo(Corrente().percorso);
     const auto memo = LeggiTestoMemo(file, blocco);
     if (!memo) return AnnunciaErroreLettura(file);
+    // Only the whole of a text may take its place.
+    const bool soloLettura = inConsultazione || !memo->intero;
     auto testo =
         PassaAlLettore(memo->testo, CampoNumero(campo).nome + ", dell'archivio: " + Corrente().titolo,
-                       inConsultazione ? ModoSolaLettura : ModoScrittura);
-    if (inConsultazione || !testo) return;
+                       soloLettura ? ModoSolaLettura : ModoScrittura);
+    if (soloLettura || !testo) return;
 
     // An end mark inside the text would hide the rest of it.
     std::erase(*testo, FineDati);

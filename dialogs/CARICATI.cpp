@@ -4,6 +4,7 @@
 
 #include "dialogs/COMUNE.h"
 #include "dialogs/FILESEQ.h"
+#include "speech/FILEDOS.h"
 #include "speech/NUMLETT.h"
 #include "speech/TESTO.h"
 
@@ -71,4 +72,16 @@ std::string CopiaArchivioSlot(int slot) {
 
 std::string CopiaMemoSlot(int slot) {
     return CartellaTemp + "INDINAVR." + TreCifre(slot);
+}
+
+std::string OrigineCopiaSlot(int slot) {
+    return CartellaTemp + "ORIGNAVR." + TreCifre(slot);
+}
+
+std::optional<std::string> OrigineCopia(int slot) {
+    // A path, whatever a damaged note may hold besides.
+    constexpr int PiuLungo = 512;
+    const std::string nota = OrigineCopiaSlot(slot);
+    if (DimensioneFile(nota) < 0) return std::nullopt;
+    return CaricaBloccoFile(nota, 1, PiuLungo);
 }

@@ -41,7 +41,11 @@ std::string PercorsoElencoArchivi();
 std::optional<ElencoCaricati> LeggiElencoCaricati(std::string_view percorso);
 bool ScriviElencoCaricati(std::string_view percorso, const ElencoCaricati& elenco);
 
-// The work files of an archive's slot: its order file, and the copies made before its first change.
+// The work files of an archive's slot: its order file, and the copies made before its first change, with the
+// path of the archive that they were taken from.
 std::string FileOrdineSlot(int slot);
 std::string CopiaArchivioSlot(int slot);
 std::string CopiaMemoSlot(int slot);
+std::string OrigineCopiaSlot(int slot);
+// What that note says; nothing without a note.
+std::optional<std::string> OrigineCopia(int slot);

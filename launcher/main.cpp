@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +50,28 @@ int makeSharedState() {
     return memory;
 }
 
+// While the last words are heard, what is typed is not shown, and it is then thrown away: the shell must not
+// take it for commands.
+class QuietTerminal {
+public:
+    QuietTerminal() : quiet_(tcgetattr(STDIN_FILENO, &modes_) == 0) {
+        if (!quiet_) return;
+        termios silent = modes_;
+        silent.c_lflag &= ~(ECHO | ECHONL);
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    ~QuietTerminal() {
+        if (!quiet_) return;
+        tcflush(STDIN_FILENO, TCIFLUSH);
+        tcsetattr(STDIN_FILENO, TCSANOW, &modes_);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+
+private:
+    termios modes_{};
+    bool quiet_;
+};
+
 class Launcher {
 public:
     explicit Launcher(const Options& options) : options_(options) {
@@ -79,10 +102,13 @@ public:
         } catch (const std::exception& failure) {
             print(failure.what());
             transcript_.add("say", failure.what());
+            // What a program that died had left to say no longer matters.
+            sound_->stop();
+            const QuietTerminal quiet;
             sound_->say(controlsAsBlanks(failure.what()), {});
-            result = status::failure;
+            letSpeechFinish();
+            return status::failure;
         }
-        lock_.reset();
         letSpeechFinish();
         return result;
     }

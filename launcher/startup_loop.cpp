@@ -62,7 +62,8 @@ void runProgram(SocketLink& link, const std::string& name, const std::vector<std
     const std::string file =
         process::variable("NAVRODRIVE") + process::variable("NAVROPATH") + '\\' + name + ".EXE";
     const process::Outcome outcome = run(link, {file, arguments});
-    const std::string program = "Il programma " + toUtf8(machine::shared().runningProgram.data());
+    // Its own children may have been running when it died.
+    const std::string program = "Il programma " + toUtf8(machine::shared().programAtLevel[1].data());
     if (outcome.crashed) throw std::runtime_error(program + " si è interrotto per un errore.");
     if (outcome.exitCode != 0) {
         throw std::runtime_error(program + " è terminato con l'errore " + std::to_string(outcome.exitCode) +

@@ -102,12 +102,13 @@ void becomeHostProgram(const Executable& executable, const link::Program& progra
 }
 
 // Cuts a new child off from the terminal and from what its parent had open, and ties it to the parent's life.
-void isolateChild(pid_t parent) {
+// One of our programs is told in a way that it can answer: it may be the last to know the terminal.
+void isolateChild(pid_t parent, bool ours) {
     sigset_t none;
     sigemptyset(&none);
     for (const int number : {SIGTERM, SIGUSR1, SIGPIPE}) signal(number, SIG_DFL);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_PDEATHSIG, ours ? SIGTERM : SIGKILL);
     if (getppid() != parent) _exit(1);
     const int nothing = open("/dev/null", O_RDWR);
     dup2(nothing, STDIN_FILENO);
@@ -225,7 +226,7 @@ process::Outcome spawnAndWait(const Executable& executable, const link::Program&
     const pid_t child = fork();
     if (child < 0) return {DosError::accessDenied};
     if (child == 0) {
-        isolateChild(parent);
+        isolateChild(parent, executable.ours);
         if (executable.ours) {
             become(executable, program, connection);
         } else {

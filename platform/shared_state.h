@@ -24,6 +24,15 @@ struct KeyboardState {
     std::uint32_t keysPressed;
 };
 
+// How the launcher found its terminal, so that whoever outlives it can leave the terminal so.
+struct TerminalRestoration {
+    bool owed;
+    std::array<char, 256> device;          // the host path
+    std::array<unsigned char, 128> modes;  // the host's modes of the line, as they were
+    std::array<char, 512> sequence;        // what undoes the screen's and the keyboard's switches
+    int length;
+};
+
 // Plain data only. One program runs at a time, and the launcher touches this only while that program waits
 // for a reply, so nothing is locked. It may read the screen at any time, to show the progress of long work.
 struct SharedState {
@@ -36,8 +45,12 @@ struct SharedState {
     bool newDriverLoaded;
     bool oldDriverLoaded;
     bool consoleSpoken;
-    bool restarting;                        // every waiting parent ends when it sees this
-    std::array<char, 16> runningProgram;    // the last one started, through any number of chains
+    bool restarting;  // every waiting parent ends when it sees this
+    TerminalRestoration terminal;
+    std::array<char, 16> runningProgram;  // the last one started, through any number of chains
+    // What runs at each level, through its chains: 1 is what the start-up loop started, 2 its child, ...
+    int programLevel;
+    std::array<std::array<char, 16>, 16> programAtLevel;
     std::array<char, 4096> programsFolder;  // on the host
     std::array<char, 32768> environment;    // NAME=value and a 0, and another 0 after the last
 };

@@ -1,15 +1,18 @@
 #include "platform/socket_link.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/codepage.h"
 #include "platform/command_line.h"
@@ -20,9 +23,41 @@ namespace machine {
 namespace link {
 namespace {
 
+// Killed together with the process above the programs, the launcher has left the terminal as it was while
+// it ran.
+void restoreTerminal() {
+    auto& terminal = shared().terminal;
+    if (!terminal.owed) return;
+    terminal.owed = false;
+    terminal.device.back() = 0;
+    const int device = open(terminal.device.data(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) return;
+    termios modes{};
+    static_assert(sizeof modes <= sizeof terminal.modes);
+    std::memcpy(&modes, terminal.modes.data(), sizeof modes);
+    tcsetattr(device, TCSANOW, &modes);
+    const auto length = std::clamp<std::size_t>(terminal.length, 0, terminal.sequence.size());
+    [[maybe_unused]] const auto written = write(device, terminal.sequence.data(), length);
+    tcflush(device, TCIFLUSH);
+    close(device);
+}
+
 [[noreturn]] void launcherIsGone() {
+    restoreTerminal();
     raise(SIGTERM);
     _exit(1);
+}
+
+int launcherSocket = -1;
+
+// A parent that dies takes this program with it. If the launcher died too, perhaps a moment before, the
+// terminal is put back on the way out.
+void endWithParent(int number) {
+    constexpr int patience = 100;  // milliseconds
+    pollfd launcher{.fd = launcherSocket, .events = POLLRDHUP};
+    if (poll(&launcher, 1, patience) == 1 && (launcher.revents & (POLLHUP | POLLRDHUP))) restoreTerminal();
+    signal(number, SIG_DFL);
+    raise(number);
 }
 
 void sendPacket(int socket, RequestPacket packet, std::string_view text) {
@@ -33,16 +68,26 @@ void sendPacket(int socket, RequestPacket packet, std::string_view text) {
     }
 }
 
+void setName(std::array<char, 16>& field, std::string_view name) {
+    field = {};
+    name.copy(field.data(), field.size() - 1);
+}
+
 void setRunningProgram(std::string_view name) {
-    auto& running = shared().runningProgram;
-    running = {};
-    name.copy(running.data(), running.size() - 1);
+    setName(shared().runningProgram, name);
+}
+
+void setProgramAt(int level, std::string_view name) {
+    auto& levels = shared().programAtLevel;
+    if (level >= 0 && level < std::ssize(levels)) setName(levels[level], name);
 }
 
 }  // namespace
 
 SocketLink::SocketLink(Connection connection)
-    : connection_(connection), tag_(static_cast<std::uint64_t>(getpid()) << 40) {}
+    : connection_(connection),
+      tag_(static_cast<std::uint64_t>(getpid()) << 40),
+      level_(shared().programLevel) {}
 
 Reply SocketLink::call(const Request& request, std::string_view text) {
     ++tag_;
@@ -76,9 +121,11 @@ DosError SocketLink::replace(std::string_view programFile) {
     const auto executable = host::findExecutable(programFile);
     if (!executable) return executable.error();
     if (!executable->ours) {
-        // Somebody has to stay and carry its output to the console.
+        // Somebody has to stay and carry its output to the console, and its end is that of the host program.
+        setProgramAt(level_, programName(programFile));
         const process::Outcome outcome = runToEnd({std::string(programFile)});
         if (!outcome.started()) {
+            setProgramAt(level_, program().name);
             setRunningProgram(program().name);
             return outcome.error;
         }
@@ -87,6 +134,7 @@ DosError SocketLink::replace(std::string_view programFile) {
     const Program next{
         programName(programFile), {}, program().input, program().output, program().outputDrive};
     announce(next.name);
+    setProgramAt(level_, next.name);
     return host::become(*executable, next, connection_);
 }
 
@@ -103,16 +151,23 @@ process::Outcome SocketLink::runToEnd(const process::Command& command) {
     if (!executable) return {executable.error()};
     const Child child(command);
     announce(child.program().name);
+    shared().programLevel = level_ + 1;
+    setProgramAt(level_ + 1, child.program().name);
     // A host program knows nothing of the disk's size, so its output is cut to fit afterwards.
     const OutputGrowth growth(child.program());
     process::Outcome outcome = host::spawnAndWait(*executable, child.program(), connection_);
+    shared().programLevel = level_;
     if (!executable->ours && !growth.fit()) {
         machine::command::complain(codepage::fromUtf8("Il disco è pieno."));
         outcome.exitCode = std::max(outcome.exitCode, 1);
     }
     Ending ending = Ending::exited;
     if (outcome.crashed) ending = executable->ours ? Ending::crashed : Ending::hostProgramKilled;
-    call({Call::programEnded, static_cast<int>(ending)}, shared().runningProgram.data());
+    // Named as it was when it ended: its own children may have been running then.
+    const auto& ended = shared().programAtLevel;
+    const bool known = level_ + 1 < std::ssize(ended);
+    call({Call::programEnded, static_cast<int>(ending)},
+         known ? ended[level_ + 1].data() : shared().runningProgram.data());
     return outcome;
 }
 
@@ -150,6 +205,10 @@ bool process::attach(int argc, char** argv) {
     }
     // Never destroyed: the destructors of a program's globals may still call the machine.
     link::install(new link::SocketLink(connection));
+    link::launcherSocket = connection.socket;
+    struct sigaction ending {};
+    ending.sa_handler = link::endWithParent;
+    sigaction(SIGTERM, &ending, nullptr);
     return true;
 }
 

@@ -46,6 +46,7 @@ private:
 
     Connection connection_;
     std::uint64_t tag_;
+    int level_;  // this program's
 };
 
 }  // namespace machine::link

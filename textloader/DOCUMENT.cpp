@@ -17,6 +17,7 @@ std::vector<std::string> FileAusiliari(TipoDocumenti tipo, int slot) {
 std::vector<std::string> FileDiLavoroSlot(TipoDocumenti tipo, int slot) {
     auto file = FileAusiliari(tipo, slot);
     if (tipo == TipoDocumenti::Archivi) {
+        file.insert(file.begin(), OrigineCopiaSlot(slot));
         file.insert(file.end(), {CopiaArchivioSlot(slot), CopiaMemoSlot(slot)});
     } else {
         for (const char* nome : {"EDITNAVR.", "INDINAVR."})
@@ -46,6 +47,15 @@ void TogliSlotCorrente(Caricati& caricati) {
     caricati.corrente = std::min(caricati.corrente, caricati.Conta());
 }
 
+void SeguiNuovoNome(Caricati& caricati, std::string_view vecchio) {
+    if (caricati.tipo != TipoDocumenti::Archivi) return;
+    const auto origine = OrigineCopia(caricati.corrente);
+    const auto prima = machine::files::canonicalPath(vecchio);
+    const auto dopo = machine::files::canonicalPath(caricati.Corrente().percorso);
+    if (origine && prima && dopo && *origine == *prima)
+        ScriviInteroFile(OrigineCopiaSlot(caricati.corrente), *dopo);
+}
+
 void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
     const auto origini = FileAusiliari(caricati.tipo, caricati.corrente),
                copie = FileAusiliari(caricati.tipo, nuovo);
@@ -56,11 +66,17 @@ void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
 }
 
 bool ComponiFile(const std::string& destinazione, const std::vector<std::string>& parti) {
+    // By blocks: a part may be larger than what can be held.
+    constexpr std::int64_t Blocco = 1 << 20;
     FileDiLavoro lavoro(destinazione);
     bool fatto = true;
     for (const auto& parte : parti) {
-        const auto contenuto = LeggiInteroFile(parte);
-        fatto = fatto && contenuto && lavoro.Scrivi(*contenuto);
+        const std::int64_t dimensione = DimensioneFile(parte);
+        fatto = fatto && dimensione >= 0;
+        for (std::int64_t da = 1; fatto && da <= dimensione; da += Blocco) {
+            const std::string blocco = CaricaBloccoFile(parte, da, Blocco);
+            fatto = EsitoFile == Esito::Fatto && lavoro.Scrivi(blocco);
+        }
     }
     if (fatto && lavoro.Conferma()) return true;
     AnnunciaFileNonScritto(destinazione);

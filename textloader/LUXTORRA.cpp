@@ -180,6 +180,7 @@ Uscita GestioneTestiCaricati(Caricati& caricati) {
     TestoNuovo nuovo{.percorso = ParametroTesto, .originale = caricati.Corrente()};
     if (ParametroSecondario == CodiceCaricatore::Copiato) return SceltaTraDueTesti(caricati, nuovo);
     caricati.Corrente().percorso = nuovo.percorso;
+    SeguiNuovoNome(caricati, nuovo.originale.percorso);
     return Concludi(caricati, nuovo);
 }
 

@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "platform/codepage.h"
+#include "platform/shared_state.h"
 
 namespace launcher {
 namespace {
@@ -77,6 +79,19 @@ void passEveryKey() {
     def_prog_mode();
 }
 
+// The programs may outlive both the launcher and the process above them.
+void shareRestoration() {
+    auto& shared = machine::shared().terminal;
+    const char* device = ttyname(STDIN_FILENO);
+    static_assert(sizeof restoration.modes <= sizeof shared.modes);
+    if (!device || std::strlen(device) >= shared.device.size()) return;
+    std::strcpy(shared.device.data(), device);
+    std::memcpy(shared.modes.data(), &restoration.modes, sizeof restoration.modes);
+    shared.length = std::string_view(restoration.sequence, restoration.length)
+                        .copy(shared.sequence.data(), shared.sequence.size());
+    shared.owed = true;
+}
+
 void prepareRestoration() {
     // The kitty protocol is set for one of the two screens, so it is undone before leaving that.
     std::string sequence(speaksAsLinuxConsole() ? "" : reportsOff);
@@ -85,6 +100,7 @@ void prepareRestoration() {
     sequence += leave.empty() ? capability("clear") : leave;
     restoration.length = sequence.copy(restoration.sequence, sizeof restoration.sequence);
     restoration.owed = true;
+    shareRestoration();
 }
 
 // The adapter counts blue, green, red; a terminal counts red, green, blue.
@@ -124,6 +140,7 @@ Display::Display() {
 Display::~Display() {
     if (restoration.owed) {
         restoration.owed = false;
+        machine::shared().terminal.owed = false;
         if (!speaksAsLinuxConsole()) send(reportsOff);
         endwin();
         // Reports that nobody has read would reach the shell as text.
@@ -136,6 +153,7 @@ Display::~Display() {
 void Display::restore() {
     if (!restoration.owed) return;
     restoration.owed = false;
+    machine::shared().terminal.owed = false;
     tcsetattr(STDIN_FILENO, TCSANOW, &restoration.modes);
     send({restoration.sequence, restoration.length});
     tcflush(STDIN_FILENO, TCIFLUSH);

@@ -66,7 +66,11 @@ void ModificaRighe(const std::string& percorso, const std::string& titolo) {
     const std::int64_t dimensione = DimensioneFile(percorso);
     // Better to know now than once the text has been typed.
     if (dimensione == ErroreDos::PercorsoNonTrovato) return AnnunciaFileNonScritto(percorso);
-    const auto letto = dimensione > 0 ? LeggiInteroFile(percorso) : "";
+    // Line by line is a way of editing a short text only.
+    constexpr std::int64_t MassimaDimensione = 8 << 20;
+    const auto letto = dimensione > MassimaDimensione ? std::nullopt
+                       : dimensione > 0               ? LeggiInteroFile(percorso)
+                                                      : "";
     if (!letto || Contiene(*letto, '\0')) {
         return Annuncia("Il ≡file: ≡≡" + percorso + "≡, non è un testo che si possa modificare.",
                         Annuncio::Errore);

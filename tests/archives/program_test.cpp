@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
 #include "dialogs/FILESEQ.h"
+#include "launcher/text.h"
 #include "speech/TESTO.h"
 #include "tests/archives/fixture.h"
 #include "tests/support/host_files.h"
@@ -162,6 +164,60 @@ TEST_F(Archives, UndoReopensTheArchive) {
     run(item(2) + "type X\n" + keys("PageDown Ctrl+A Enter Esc") + item(3) + enter("Nuovo") +
         keys("Enter s n") + keep);
     expectFile(P, dbf(fields, {rosso, bianche, ferroso, " Nuovo"}));
+}
+
+// The launcher is started through a watcher that writes, in kilobytes, the most memory that any process of
+// the run took.
+std::string watchMemory(support::Session& session) {
+    const std::string folder = session.newFolder(), peak = folder + "/peak";
+    support::writeHostFile(folder + "/navro",
+                           "#!/usr/bin/python3\n"
+                           "import resource, subprocess, sys\n"
+                           "status = subprocess.call(['" NAVRO_LAUNCHER
+                           "'] + sys.argv[1:])\n"
+                           "open('" +
+                               peak +
+                               "', 'w').write(str(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss))\n"
+                               "sys.exit(status)\n");
+    std::filesystem::permissions(folder + "/navro", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    session.useLauncher(folder + "/navro");
+    return peak;
+}
+
+// Kilobytes, far below what a whole file would take. The sanitizer keeps freed memory for a while.
+void expectLittleMemory([[maybe_unused]] const std::string& peak) {
+#ifndef __SANITIZE_ADDRESS__
+    const auto most = launcher::readHostFile(peak);
+    ASSERT_TRUE(most);
+    EXPECT_LT(std::stol(*most), 32'000);
+#endif
+}
+
+TEST_F(Archives, AMemoWithoutItsEndMarkEndsWithTheBlocksOfTheFile) {
+    session.writeFile(P, dbf({{"NOTE", 'M', 10}}, {Spazi(10) + "1"}));
+    session.writeFile(memoFile, AllineaSinistra(Byte32(2), 512) + AllineaSinistra("primo", 512) +
+                                    AllineaSinistra("oltre", 512));
+    std::filesystem::resize_file(session.hostPath(memoFile), 300 << 20);
+    const std::string peak = watchMemory(session);
+    run(item(1) + keys("Enter Esc Esc") + leave);
+    session.useLauncher(NAVRO_LAUNCHER);
+    expectSaid({"Testo: NOTE", "primo"});
+    EXPECT_FALSE(last.said("oltre")) << last;
+    expectLittleMemory(peak);
+}
+
+TEST_F(Archives, AHugeMemoInADamagedFileIsOnlyRead) {
+    session.writeFile(P, dbf({{"NOTE", 'M', 10}}, {Spazi(10) + "1"}));
+    std::string memos = AllineaSinistra(Byte32(0), 512);
+    while (memos.size() < (40 << 20)) memos += "una riga di un testo senza fine\r\n";
+    session.writeFile(memoFile, memos);
+    const std::string peak = watchMemory(session);
+    run(item(2) + keys("Enter Esc Esc") + leave);
+    session.useLauncher(NAVRO_LAUNCHER);
+    expectSaid({"Testo: NOTE", "una riga di un testo"});
+    EXPECT_TRUE(session.readFile(memoFile) == memos);
+    expectLittleMemory(peak);
 }
 
 TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
@@ -359,6 +415,59 @@ TEST_F(ChangedArchive, IsDiscardedEvenWhenTheClockHasGoneBack) {
     last = session.enter({"ARCHIVI", 407}, discard);
     expectFile(P, before);
     expectFile(memoFile, "texts before");
+}
+
+// The launcher is killed once the voice has been handed the text. A script that ends there may end the run
+// first, which stops the program at the same place.
+void killAt(support::Session& session, const std::string& text) {
+    const std::string wrapper = session.newFolder() + "/navro";
+    support::writeHostFile(wrapper,
+                           "#!/bin/bash\n"
+                           "fifo=\"$(dirname \"$0\")/transcript\"; mkfifo \"$fifo\"\n"
+                           "'" NAVRO_LAUNCHER
+                           "' \"$@\" > \"$fifo\" & launcher=$!\n"
+                           "while IFS= read -r line; do printf '%s\\n' \"$line\"\n"
+                           "  case $line in *'" +
+                               text +
+                               "'*) kill -9 $launcher;; esac\n"
+                               "done < \"$fifo\"\n"
+                               "wait $launcher; ended=$?; [ $ended = 137 ] || [ $ended = 3 ]\n");
+    std::filesystem::permissions(wrapper, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    session.useLauncher(wrapper);
+    session.expectKill();
+}
+
+// Killed at the closing question, the program leaves its backup; the next opening asks again, of its own
+// archive only.
+TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
+    const std::pair<const char*, std::string> changes[] = {
+        {"deleting every record", item(8) + item(4) + keys("s")},
+        {"deleting a field", item(6) + item(4) + keys("s") + item(1)},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        session.writeFile(P, original);
+        killAt(session, "Salvare le modifiche");
+        session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({P}));
+        last = session.enter({"ARCHIVI", 4}, change + leave);
+        EXPECT_EQ(last.status, support::Run::userLeft) << last;
+        session.useLauncher(NAVRO_LAUNCHER);
+        const std::string changed = session.readFile(P);
+        ASSERT_NE(changed, original);
+
+        session.writeFile(Q, original);
+        run(leave, {Q});
+        EXPECT_FALSE(last.said("Salvare le modifiche")) << last;
+        run(change + discard, {Q});
+        expectFile(Q, original);
+        expectFile(P, changed);
+
+        run(discard);
+        expectSaid({"Salvare le modifiche"});
+        expectFile(P, original);
+        EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.001"));
+    }
 }
 
 TEST_F(ChangedArchive, IsLeftAloneByAnUndoThatFindsNoBackup) {

@@ -165,6 +165,10 @@ TEST_P(ArchivesUnderFaults, LosesNoRecord) {
         if (!outcome.restarted && found.contains("D/P.$BF") && !found.contains("D/P.$BT"))
             found["D/P.DBF"] = found["D/P.$BF"];
         const std::string form = formOf(found);
+        // Changes left behind are asked about at the new start, and its keys go back to the original.
+        if (outcome.restarted && form == formOf(test.files) &&
+            Contiene(outcome.spoken, "Salvare le modifiche"))
+            return "";
         return std::ranges::count(test.forms, form) > 0 ? "" : "the archive reads " + form;
     };
     faults::sweep({.files = files,

@@ -1,7 +1,10 @@
 // The launcher on a terminal: keys and screen in real time, and what it leaves behind.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +60,39 @@ TEST(OnTerminal, AParentGoesOnWhenItsChildIsKilledWhileWaitingForAKey) {
     EXPECT_TRUE(terminal.awaitTranscript("say crashed"));
     terminal.type("say ancora\r");
     EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
+}
+
+// Nothing is waiting to be read on the line.
+bool nothingTypedIsLeft(const support::PseudoTerminal& terminal) {
+    const int line = open(terminal.path().c_str(), O_RDONLY | O_NOCTTY);
+    int waiting = -1;
+    ioctl(line, FIONREAD, &waiting);
+    close(line);
+    return waiting == 0;
+}
+
+TEST(OnTerminal, AProgramThatDiesWhileItsChildSpeaksIsNamedAtOnceAndTakesTheKeysWithIt) {
+    support::Session home(0);
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    const pid_t mainMenu = terminal.processes().back();
+    terminal.type("run \\DOS\\COMMAND.COM\rlong\r");
+    ASSERT_TRUE(terminal.awaitTranscript("say aaaa"));
+    const auto start = std::chrono::steady_clock::now();
+    kill(mainMenu, SIGKILL);
+    ASSERT_TRUE(terminal.awaitOutput("Il programma NAVROMEN si")) << terminal.output();
+    terminal.type("touch typed\r");
+    // The home stays taken while the message is heard.
+    const std::string errors = home.newFolder() + "/errors";
+    EXPECT_EQ(support::exitStatusOf(
+                  support::startHostCommand({PROBE_LAUNCHER, "--home", home.home()}, "/dev/null", errors)),
+              1);
+    EXPECT_THAT(launcher::readHostFile(errors).value_or(""), testing::HasSubstr("in esecuzione"));
+    EXPECT_EQ(terminal.awaitExit(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    EXPECT_TRUE(terminal.restored());
+    EXPECT_TRUE(nothingTypedIsLeft(terminal));
+    EXPECT_THAT(terminal.transcript(), testing::HasSubstr("crash NAVROMEN"));
 }
 
 TEST(OnTerminal, AHostProgramThatHangsTellsHowToStopIt) {
@@ -115,15 +151,24 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
         std::function<void(TerminalSession&)> end;
         int status;
         bool terminalRemains = true;
+        // A host program that left the suite's processes is reached only through the process above them.
+        bool daemonOutlives = false;
     } cases[] = {
         {"exit", [](auto& terminal) { terminal.type("exit\rexit\r"); }, 0},
         {"crash", [](auto& terminal) { terminal.type("exit\rcrash\r"); }, 1},
         {"SIGTERM", [](auto& terminal) { kill(terminal.process(), SIGTERM); }, 1},
         {"SIGHUP", [](auto& terminal) { kill(terminal.process(), SIGHUP); }, 1},
         {"SIGKILL", [](auto& terminal) { kill(terminal.process(), SIGKILL); }, 128 + SIGKILL},
+        {"SIGKILL with the start-up",
+         [](auto& terminal) {
+             const pid_t startUp = terminal.processes().at(1);
+             kill(terminal.process(), SIGKILL);
+             kill(startUp, SIGKILL);
+         },
+         128 + SIGKILL, true, true},
         {"hang-up", [](auto& terminal) { terminal.hangUp(); }, 1, false},
     };
-    for (const auto& [name, end, status, terminalRemains] : cases) {
+    for (const auto& [name, end, status, terminalRemains, daemonOutlives] : cases) {
         SCOPED_TRACE(name);
         support::Session home(0);
         home.writeProgram("C:\\DAEMON.EXE", "setsid sleep 100 &");
@@ -131,14 +176,21 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
         ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
         terminal.type("run DAEMON.EXE\rrun \\DOS\\COMMAND.COM\r");
         ASSERT_TRUE(terminal.awaitTranscript("say COMMAND"));
-        const auto processes = terminal.processes();
+        const auto isSleeper = [](pid_t process) {
+            return launcher::readHostFile("/proc/" + std::to_string(process) + "/comm") == "sleep\n";
+        };
+        ASSERT_TRUE(terminal.await([&] { return std::ranges::any_of(terminal.processes(), isSleeper); }));
+        auto processes = terminal.processes();
         EXPECT_EQ(processes.size(), 5u);
         EXPECT_FALSE(terminal.restored());
+        const pid_t sleeper = *std::ranges::find_if(processes, isSleeper);
+        if (daemonOutlives) std::erase(processes, sleeper);
 
         end(terminal);
         EXPECT_EQ(terminal.awaitExit(), status);
         EXPECT_TRUE(terminal.await([&] { return std::ranges::none_of(processes, support::isAlive); }));
         EXPECT_TRUE(!terminalRemains || terminal.await([&] { return terminal.restored(); }));
+        kill(sleeper, SIGKILL);
     }
 }
 

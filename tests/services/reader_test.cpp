@@ -1,5 +1,6 @@
 // Text units, the reading navigator and the text reader.
 
+#include <fstream>
 #include <random>
 
 #include "dialogs/LEGGFILE.h"
@@ -93,6 +94,35 @@ TEST_F(Reader, ReadsAWholeLongFileAndEnds) {
     pc.writeFile("C:\\A.TXT", "Inizio." + Spazi(70'000) + "Ultima parola.");
     LeggiFile("C:\\A.TXT");
     EXPECT_THAT(said(), testing::EndsWith("Ultima parola."));
+}
+
+// Kilobytes of this process's memory: the most since the last call, and now.
+std::pair<long, long> memoryPeakAndNow() {
+    long peak = 0, now = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
+        if (line.starts_with("VmRSS:")) now = std::stol(line.substr(6));
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return {peak, now};
+}
+
+TEST_F(Reader, ReadsAHugeFileABlockAtATime) {
+    std::string text;
+    for (int n = 1; n <= 3'000'000; ++n) text += "riga " + std::to_string(n) + "\r\n";
+    pc.writeFile("C:\\GRANDE.TXT", text);
+    std::string().swap(text);
+    const long before = memoryPeakAndNow().second;
+    pc.script("until riga 200000\nnow Esc");
+    LeggiFile("C:\\GRANDE.TXT");
+    [[maybe_unused]] const long growth = memoryPeakAndNow().first - before;
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer keeps freed memory for a while.
+    EXPECT_LT(growth, 32'000);
+#endif
+    const std::string spoken = said();
+    EXPECT_TRUE(spoken.starts_with("riga 1 riga 2 ") && Contiene(spoken, "riga 199999 riga 200000 "));
 }
 
 TEST_F(Reader, WithSpeechOffKeepsTheTextInSightUntilItIsLeft) {
