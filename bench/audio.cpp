@@ -198,6 +198,8 @@ void underrunsUnderLoad(Sound& sound, const char* serverLog) {
     std::vector<pid_t> load;
     for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
         if (const pid_t spinner = fork(); spinner == 0) {
+            // A session of its own, as a program started elsewhere has, which the scheduler weighs apart.
+            setsid();
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             for (;;) continue;
         } else if (spinner > 0)
