@@ -195,6 +195,10 @@ std::vector<std::string> linesOf(const char* file) {
 // A long text on a computer whose processors are all busy with other programs: how often did the server find
 // no sound to play?
 void underrunsUnderLoad(Sound& sound, const char* serverLog) {
+    if (linesOf(serverLog).empty()) {
+        std::printf("%s cannot be read\n", serverLog);
+        return;
+    }
     std::vector<pid_t> load;
     for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
         if (const pid_t spinner = fork(); spinner == 0) {
