@@ -184,7 +184,7 @@ private:
     void runAtTerminal() {
         Terminal terminal;
         const Supervisor supervisor(memory_, options_.menuArguments, Terminal::emergencyRestore);
-        TerminalUser user(terminal, *signals_, transcript_, supervisor.socket());
+        TerminalUser user(terminal, *signals_, *sound_, transcript_, supervisor.socket());
         user.showUntilKey(notice_);
         Computer computer(user, *sound_, transcript_);
         serve(supervisor.socket(), computer, [&] { user.awaitCall(computer.events()); });

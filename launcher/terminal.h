@@ -10,6 +10,8 @@
 
 namespace launcher {
 
+enum class PrefixStep;
+
 class Terminal {
 public:
     // Takes over standard input and output. Throws std::runtime_error, with a line for the user, when they
@@ -28,6 +30,8 @@ public:
     std::optional<double> patience() const;
     // Never blocks. Every event carries the full shift state, locks included.
     std::vector<machine::InputEvent> readEvents();
+    // The steps of the prefix key that those events left unfinished, in order.
+    std::vector<PrefixStep> takePrefixSteps();
     bool inputEnded() const;
 
     // Safe in a signal handler and in a forked watchdog: restores the modes without touching memory.

@@ -8,6 +8,7 @@
 
 #include "launcher/keys.h"
 #include "launcher/server.h"
+#include "launcher/terminal/composer.h"
 #include "platform/clock.h"
 
 namespace launcher {
@@ -22,6 +23,17 @@ void drawNotice(machine::Screen& screen, std::string text) {
     for (int column = 1; const char character : text) screen.put(row, column++, {character, blackOnGrey});
     screen.cursor.row = row;
     screen.cursor.column = 1;
+}
+
+// Short and rising as the prefix gathers its parts; low when it is taken back.
+int toneOf(PrefixStep step) {
+    switch (step) {
+        case PrefixStep::started: return 1047;
+        case PrefixStep::modifier: return 1319;
+        case PrefixStep::literal: return 1568;
+        case PrefixStep::cancelled: return 392;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -66,6 +78,11 @@ void TerminalUser::takeEvents(EventQueue& events) {
         if (event.kind == Kind::mouseDown) transcript_.addClick(event.row, event.column);
         if (event.kind != Kind::shiftChange) notice_.clear();
         events.arrive(event);
+    }
+    constexpr double stepSeconds = 0.04;
+    for (const PrefixStep step : terminal_.takePrefixSteps()) {
+        sound_.tone(toneOf(step), stepSeconds);
+        transcript_.add("tone", std::to_string(toneOf(step)));
     }
     if (terminal_.inputEnded())
         throw std::runtime_error("Il terminale è stato chiuso: non arrivano più tasti.");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "launcher/signals.h"
+#include "launcher/sound.h"
 #include "launcher/terminal.h"
 #include "launcher/transcript.h"
 #include "launcher/user.h"
@@ -11,8 +12,8 @@ namespace launcher {
 class TerminalUser : public User {
 public:
     // `socket` is where the programs' calls arrive.
-    TerminalUser(Terminal& terminal, Signals& signals, const Transcript& transcript, int socket)
-        : terminal_(terminal), signals_(signals), transcript_(transcript), socket_(socket) {}
+    TerminalUser(Terminal& terminal, Signals& signals, Sound& sound, const Transcript& transcript, int socket)
+        : terminal_(terminal), signals_(signals), sound_(sound), transcript_(transcript), socket_(socket) {}
 
     void pass(double seconds, Attention attention, EventQueue& events) override;
     // While a program works, takes the keys and now and then shows the screen. Returns when a call waits.
@@ -27,6 +28,7 @@ private:
 
     Terminal& terminal_;
     Signals& signals_;
+    Sound& sound_;
     const Transcript& transcript_;
     int socket_;
     std::string notice_;

@@ -93,17 +93,24 @@ std::optional<Keystroke> Composer::compose(Keystroke stroke) {
     if (!prefix_) {
         if (!isPrefixKey(stroke)) return stroke;
         prefix_.emplace();
+        steps_.push_back(PrefixStep::started);
         return std::nullopt;
     }
     if (!prefix_->literal && stroke.modifiers == 0) {
         stroke.key = meaningAfterPrefix(stroke.key);
         prefix_->modifiers |= modifierBit(stroke.key);
         prefix_->literal = stroke.key == ' ';
-        if (modifierBit(stroke.key) || prefix_->literal) return std::nullopt;
+        if (modifierBit(stroke.key) || prefix_->literal) {
+            steps_.push_back(prefix_->literal ? PrefixStep::literal : PrefixStep::modifier);
+            return std::nullopt;
+        }
     }
     const Prefix prefix = *std::exchange(prefix_, std::nullopt);
     stroke.modifiers |= prefix.modifiers;
-    if (stroke == Keystroke{key::escape}) return std::nullopt;
+    if (stroke == Keystroke{key::escape}) {
+        steps_.push_back(PrefixStep::cancelled);
+        return std::nullopt;
+    }
     if (stroke.key == '.' && !prefix.literal)
         for (const char32_t modifier : {key::ctrl, key::alt})
             if (stroke.modifiers & modifierBit(modifier)) return Keystroke{modifier, stroke.modifiers};

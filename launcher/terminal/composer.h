@@ -16,20 +16,26 @@
 //     Ctrl+K c .      a lone Ctrl        Ctrl+K c Backspace    Ctrl+Backspace
 //     Ctrl+K s +      Shift with +       Ctrl+K a Space s      Alt+S
 //
-// Esc directly after the prefix takes it back.
+// Esc directly after the prefix takes it back. Each of these steps, which complete no key, is told apart,
+// so that its user hears that it arrived.
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "launcher/terminal/decoder.h"
 
 namespace launcher {
 
+enum class PrefixStep { started, modifier, literal, cancelled };
+
 class Composer {
 public:
     // Appends the events, if any, that the report completes.
     void add(const Report& report, std::vector<machine::InputEvent>& events);
+    // The steps of the prefix taken since the last call.
+    std::vector<PrefixStep> takeSteps() { return std::exchange(steps_, {}); }
 
 private:
     using Events = std::vector<machine::InputEvent>;
@@ -56,6 +62,7 @@ private:
         bool literal = false;
     };
     std::optional<Prefix> prefix_;
+    std::vector<PrefixStep> steps_;
 };
 
 }  // namespace launcher

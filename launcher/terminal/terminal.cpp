@@ -104,6 +104,10 @@ std::vector<machine::InputEvent> Terminal::readEvents() {
     return events;
 }
 
+std::vector<PrefixStep> Terminal::takePrefixSteps() {
+    return state_->composer.takeSteps();
+}
+
 bool Terminal::inputEnded() const {
     return state_->ended;
 }

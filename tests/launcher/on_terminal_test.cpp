@@ -40,6 +40,26 @@ TEST(OnTerminal, AKeyIsAnsweredOnTheSoundCardAndAResizeRepaints) {
     EXPECT_TRUE(terminal.awaitOutput("schermo"));
 }
 
+TEST(OnTerminal, EachStepOfTheComposingPrefixIsHeard) {
+    support::Session home(0);
+    TerminalSession terminal(PROBE_LAUNCHER, home.home());
+    ASSERT_TRUE(terminal.awaitTranscript("say NAVROMEN"));
+    const struct {
+        std::string_view typed, heard;
+    } steps[] = {{"\v", "tone 1047"}, {"c", "tone 1319"}, {"s", "tone 1319"}, {"5", "key Ctrl+Shift+F5"},
+                 {"\v", "tone 1047"}, {" ", "tone 1568"}, {"s", "key s"},     {"\v", "tone 1047"},
+                 {"\33", "tone 392"}, {"x", "key x"}};
+    for (const auto& [typed, heard] : steps) {
+        terminal.type(std::string(typed));
+        EXPECT_TRUE(terminal.awaitNextInTranscript(heard)) << heard << "\n" << terminal.transcript();
+    }
+    // A key that the prefix completes is heard as itself, with no tone of its own.
+    const std::string transcript = terminal.transcript();
+    int tones = 0;
+    for (std::size_t at = 0; (at = transcript.find("tone ", at)) != std::string::npos; ++at) ++tones;
+    EXPECT_EQ(tones, 7) << transcript;
+}
+
 TEST(OnTerminal, WorkThatNeverWaitsIsShownAndCanBeStopped) {
     support::Session home(0);
     TerminalSession terminal(PROBE_LAUNCHER, home.home());
