@@ -68,7 +68,7 @@ const Case cases[] = {
      selectAll("A:\\?") + files::move + swap,
      {{"NEW/X", one}, {"NEW/Y", two}},
      moved,
-     {"kill ZELDOMAR write NEW/~LAV"}},
+     {"kill ZELDOMAR write NEW/#"}},
     {"MoveAFolderInOneDrive",
      {{"A/SRC/X", one}, {"A/SRC/SUB/Y", two}},
      open("A:\\SRC") + item('t', 2) + folders::move + swap,
@@ -192,7 +192,9 @@ std::string findLoss(const Case& test, const Outcome& outcome) {
         // Whatever dies, a file under its own name is whole; only a work file may be half made, until the
         // next start takes it away.
         const bool working = machine::files::isWorkFileName(path.substr(path.rfind('/') + 1));
-        if (working && outcome.restarted) return path + " is left after the new start";
+        // A disk that is not in the drive at the new start keeps them until it is.
+        if (working && outcome.restarted && !path.starts_with("NEW/"))
+            return path + " is left after the new start";
         if (!ours && !whole && !told && !working) return path + " is left half made";
     }
     return {};

@@ -165,7 +165,9 @@ void sweep(const Operation& operation) {
     const char* setting = std::getenv("NAVRO_FAULT");
     const std::string choice = setting ? setting : "";
     const std::size_t skipped =
-        operation.from.empty() ? 0 : std::ranges::find(calls, operation.from) - calls.begin();
+        operation.from.empty() ? 0 : std::ranges::find_if(calls, [&](const std::string& call) {
+                                         return call.starts_with(operation.from);
+                                     }) - calls.begin();
     ASSERT_LT(skipped, calls.size());
     const std::size_t stride = std::size(kinds) * (calls.size() - skipped) / sampleSize + 1;
     std::set<std::string> unseen(operation.watched.begin(), operation.watched.end());
