@@ -77,7 +77,7 @@ EsitoCopia CopiaAccanto(const Copia& copia, File& origine) {
     const auto presente = machine::files::info(copia.destinazione);
     if (presente && (presente->isFolder() || (presente->attributes & machine::attribute::readOnly)))
         return {Esito::AccessoNegato};
-    FileDiLavoro lavoro(copia.destinazione, copia.origine);
+    FileDiLavoro lavoro(copia.destinazione, copia.origine, !presente);
     if (lavoro.ErroreApertura() != DosError::none) return {EsitoApertura(lavoro.ErroreApertura())};
     Copia nuova = copia;
     nuova.suDisco = false;

@@ -22,8 +22,11 @@ constexpr std::int64_t bigSize = 192 << 20;
 
 std::vector<pid_t> childrenOf(pid_t parent) {
     std::vector<pid_t> found;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(parent) + "/task")) {
-        std::ifstream list(task.path() / "children");
+    // Processes come and go meanwhile.
+    std::error_code gone;
+    for (fs::directory_iterator task("/proc/" + std::to_string(parent) + "/task", gone), end;
+         !gone && task != end; task.increment(gone)) {
+        std::ifstream list(task->path() / "children");
         for (pid_t child; list >> child;) {
             found.push_back(child);
             for (pid_t grandchild : childrenOf(child)) found.push_back(grandchild);
@@ -43,11 +46,12 @@ std::string commandOf(pid_t process) {
 std::int64_t writtenIn(pid_t process, const std::string& folder) {
     const std::string fds = "/proc/" + std::to_string(process) + "/fd";
     std::error_code error;
-    for (const auto& fd : fs::directory_iterator(fds, error)) {
-        const auto target = fs::read_symlink(fd.path(), error);
-        if (error || !target.native().starts_with(folder + "/")) continue;
+    for (fs::directory_iterator fd(fds, error), end; !error && fd != end; fd.increment(error)) {
+        std::error_code unreadable;
+        const auto target = fs::read_symlink(fd->path(), unreadable);
+        if (unreadable || !target.native().starts_with(folder + "/")) continue;
         struct stat status;
-        if (stat(fd.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size < bigSize)
+        if (stat(fd->path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size < bigSize)
             return status.st_size;
     }
     return -1;
@@ -55,7 +59,7 @@ std::int64_t writtenIn(pid_t process, const std::string& folder) {
 
 struct Kill {
     const char* what;
-    Keys keys;
+    Keys keys;  // for the file manager; none: COPY of the command interpreter
     bool overwrites;
     bool moves;
     bool ofLauncher;
@@ -67,13 +71,14 @@ protected:
     const std::string d = session.newFolder();
     const std::string big = std::string(bigSize / 2, 'b') + std::string(bigSize / 2, 'B');
     const std::string old = std::string(1 << 20, 'o');
+    const std::string mainMenu = session.hostPath("C:\\NAVRO\\PROG\\NAVROMEN.EXE");
+    const std::string shippedMainMenu = launcher::readHostFile(mainMenu).value_or("");
 
     // Kills once the copy is past a tenth of its way and short of nine tenths. False when it never was.
     bool killMidway(pid_t launcher, bool ofLauncher) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
             for (const pid_t process : childrenOf(launcher)) {
-                if (commandOf(process) != "ZELDOMAR") continue;
                 const std::int64_t written = writtenIn(process, d);
                 if (written > bigSize / 10 && written < bigSize * 9 / 10) {
                     kill(ofLauncher ? launcher : process, SIGKILL);
@@ -83,6 +88,14 @@ protected:
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return false;
+    }
+
+    // The main menu's place is taken by a program that leaves the command for the interpreter, once.
+    void runCommand(const std::string& command) {
+        session.writeProgram("C:\\NAVRO\\PROG\\NAVROMEN.EXE",
+                             "[ -e BIG/DONE ] && exit 0\n: > BIG/DONE\nprintf '%s\\r\\n' '@ECHO OFF' '" +
+                                 command + "' > NAVRO/DOPONAVR.BAT\n");
+        session.run("", {"--drive", "D=" + d});
     }
 
     // Whole under its own name, or not there; a work file only until the next start.
@@ -115,7 +128,10 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
         session.expectKill();
         pid_t launcher = 0;
         std::thread run([&] {
-            session.enter({"ZELDOMAR", CodiceGestioneFile::Normale}, test.keys, {"--drive", "D=" + d});
+            if (test.keys.empty())
+                runCommand(test.overwrites ? "COPY /Y C:\\BIG\\BIG.BIN D:\\" : "COPY C:\\BIG\\BIG.BIN D:\\");
+            else
+                session.enter({"ZELDOMAR", CodiceGestioneFile::Normale}, test.keys, {"--drive", "D=" + d});
         });
         // The launcher is the child of this process that has the home on its command line.
         for (int wait = 0; wait < 20000 && launcher == 0; ++wait) {
@@ -125,6 +141,7 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
         }
         const bool killed = launcher != 0 && killMidway(launcher, test.ofLauncher);
         run.join();
+        support::writeHostFile(mainMenu, shippedMainMenu);
         if (!killed) continue;
         ++kills;
 
@@ -141,15 +158,16 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
     std::cout << test.what << ": " << kills << " kill, " << checked << " files checked\n";
 }
 
+const Keys copyBig = open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d'), overwrite = item('s');
 const Kill kills[] = {
-    {"CopyKillingTheProgram", open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d'), false, false, false},
-    {"CopyKillingTheLauncher", open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d'), false, false, true},
-    {"OverwriteKillingTheProgram", open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d') + item('s'), true,
-     false, false},
-    {"OverwriteKillingTheLauncher", open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d') + item('s'), true,
-     false, true},
+    {"CopyKillingTheProgram", copyBig, false, false, false},
+    {"CopyKillingTheLauncher", copyBig, false, false, true},
+    {"OverwriteKillingTheProgram", copyBig + overwrite, true, false, false},
+    {"OverwriteKillingTheLauncher", copyBig + overwrite, true, false, true},
     {"MoveKillingTheProgram", open("C:\\BIG\\BIG.BIN") + files::move + toRoot('d'), false, true, false},
     {"MoveKillingTheLauncher", open("C:\\BIG\\BIG.BIN") + files::move + toRoot('d'), false, true, true},
+    {"DosCopyKillingTheInterpreter", "", false, false, false},
+    {"DosCopyOverKillingTheLauncher", "", true, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, KilledCopy, testing::ValuesIn(kills),

@@ -189,12 +189,9 @@ std::string findLoss(const Case& test, const Outcome& outcome) {
         const bool whole = holds(test.before, path, content) || holds(test.after, path, content);
         // When the disk has taken the room that it had, the old content cannot be put back.
         const bool told = test.before.contains(path) && rescued(test.before.at(path), outcome);
-        // Whatever dies, a file under its own name is whole; only a work file may be half made, until the
-        // next start takes it away.
+        // Whatever dies, a file under its own name is whole; only a work file may be half made, and the sweep
+        // sees that the next start takes it away.
         const bool working = machine::files::isWorkFileName(path.substr(path.rfind('/') + 1));
-        // A disk that is not in the drive at the new start keeps them until it is.
-        if (working && outcome.restarted && !path.starts_with("NEW/"))
-            return path + " is left after the new start";
         if (!ours && !whole && !told && !working) return path + " is left half made";
     }
     return {};

@@ -9,6 +9,7 @@
 
 #include "launcher/text.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "tests/support/host_files.h"
 
 namespace faults {
@@ -32,6 +33,14 @@ bool namesFailure(const std::string& line) {
 
 bool tellsOfFailure(const Run& run) {
     return std::ranges::any_of(run.transcript, namesFailure);
+}
+
+// A work file outlasts the new start only on a disk that is not in a drive then.
+std::string leftWorkFile(const Files& files) {
+    for (const auto& [path, content] : files)
+        if (machine::files::isWorkFileName(path.substr(path.rfind('/') + 1)) && !path.starts_with("NEW/"))
+            return path + " is left";
+    return {};
 }
 
 // The keys of a user who stops at the first word of a failure.
@@ -114,6 +123,7 @@ public:
             runs.push_back(computer.restart(operation_));
             outcome = {computer.files(), outcome.spoken + runs[1].spoken(), outcome.killed, true};
             wrong = runs[1].status == Run::userLeft ? operation_.judge(outcome) : "the suite is not usable";
+            if (wrong.empty()) wrong = leftWorkFile(outcome.files);
             if (!wrong.empty()) wrong += ", after the new start";
         }
         if (wrong.empty() && !shown) return computer.calls;
