@@ -168,7 +168,9 @@ DosError File::giveName(std::string_view path, std::string_view namesake) {
     if (entry->exists() || entry->isDevice() || entry->path.folderOnly) return DosError::accessDenied;
     const std::string self = "/proc/self/fd/" + std::to_string(state_->handle.get());
     return makeEntry(*entry, inheritedName(*entry, namesake), [&](const std::string& hostName) {
-        return linkat(AT_FDCWD, self.c_str(), entry->folder.descriptor(), hostName.c_str(),
+        return linkat(state_->handle.get(), "", entry->folder.descriptor(), hostName.c_str(),
+                      AT_EMPTY_PATH) == 0 ||
+               linkat(AT_FDCWD, self.c_str(), entry->folder.descriptor(), hostName.c_str(),
                       AT_SYMLINK_FOLLOW) == 0;
     });
 }
