@@ -62,8 +62,7 @@ EsitoCopia CopiaTraFileAperti(const Copia& copia, File& origine, File& destinazi
 // Only a file written into at a given place, and the null device, which keeps nothing, are opened as they
 // are. Every other target is written whole beside itself and then put in its place.
 bool SulPosto(const Copia& copia) {
-    const std::string nome = SeparaCartellaNome(copia.destinazione).nome;
-    return copia.aPosizione >= 1 || nome == "NUL" || nome.starts_with("NUL.");
+    return copia.aPosizione >= 1 || DispositivoNullo(copia.destinazione);
 }
 
 EsitoCopia CopiaSulPosto(const Copia& copia, File& origine) {
@@ -122,6 +121,11 @@ Esito Rinomina(std::string_view origine, std::string_view destinazione) {
 }
 
 }  // namespace
+
+bool DispositivoNullo(std::string_view percorso) {
+    const std::string nome = SeparaCartellaNome(percorso).nome;
+    return nome == "NUL" || nome.starts_with("NUL.");
+}
 
 Esito EsitoApertura(DosError errore) {
     if (errore == DosError::accessDenied) return Esito::AccessoNegato;

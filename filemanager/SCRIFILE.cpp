@@ -75,9 +75,7 @@ Scrittura ScriviCopia(machine::File& file, const std::string& origine, const std
             esito == Esito::NonScritto ? SpazioLiberoDisco(UnitaDelPercorso(destinazione)) : -1;
         return Scrittura{esito, libero >= 0 && file.size() > libero};
     };
-    const std::string nome = SeparaCartellaNome(destinazione).nome;
-    // The null device takes any file and keeps none.
-    if (nome == "NUL" || nome.starts_with("NUL.")) return {Esito::AccessoNegato};
+    if (DispositivoNullo(destinazione)) return {Esito::AccessoNegato};
     const bool sostituisce = modo != OpenMode::createNew;
     // A new file's name is found free by the opening of its work file.
     const auto presente =

@@ -40,14 +40,13 @@ bool noted(const std::string& folder) {
 }
 
 void noteFolder(const Entry& entry) {
-    static std::set<std::tuple<char, std::uint32_t, std::string>> noted;
+    static std::set<std::tuple<char, std::uint32_t, std::string>> done;
     const Volume& volume = entry.folder.volume;
-    if (!noted.emplace(volume.drive, volume.slot->insertions, entry.folder.path).second) return;
+    if (!done.emplace(volume.drive, volume.slot->insertions, entry.folder.path).second) return;
     const Handle note = openBeneath(volume.root->get(), workNote, O_WRONLY | O_CREAT | O_APPEND);
+    // A line cut short by a full disk names no folder, and costs nothing.
     const std::string line = entry.folder.path + '\n';
-    if (note && write(note.get(), line.data(), line.size()) != std::ssize(line)) {
-        // A note that is not whole names no folder.
-    }
+    if (note && write(note.get(), line.data(), line.size()) < 0) return;
 }
 
 void removeWorkFilesOf(const Volume& volume, const std::string& folder) {
