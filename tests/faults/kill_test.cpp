@@ -74,13 +74,13 @@ protected:
     const std::string mainMenu = session.hostPath("C:\\NAVRO\\PROG\\NAVROMEN.EXE");
     const std::string shippedMainMenu = launcher::readHostFile(mainMenu).value_or("");
 
-    // Kills once the copy is past a tenth of its way and short of nine tenths. False when it never was.
-    bool killMidway(pid_t launcher, bool ofLauncher) {
+    // Kills once the copy has made that much of its way, in tenths. False when it never was caught there.
+    bool killMidway(pid_t launcher, bool ofLauncher, std::pair<int, int> tenths) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
             for (const pid_t process : childrenOf(launcher)) {
                 const std::int64_t written = writtenIn(process, d);
-                if (written > bigSize / 10 && written < bigSize * 9 / 10) {
+                if (written > bigSize * tenths.first / 10 && written < bigSize * tenths.second / 10) {
                     kill(ofLauncher ? launcher : process, SIGKILL);
                     return true;
                 }
@@ -104,6 +104,7 @@ protected:
             const std::string name = entry.path().filename();
             if (name.starts_with('.')) continue;
             const std::string content = launcher::readHostFile(entry.path()).value_or("");
+            ++judged;
             if (machine::files::isWorkFileName(name)) {
                 if (restarted) return name + " is left after the new start";
                 continue;
@@ -114,12 +115,15 @@ protected:
         }
         return {};
     }
+
+    int judged = 0;
 };
 
 TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
     const Kill& test = GetParam();
-    int kills = 0, checked = 0;
-    for (int attempt = 0; attempt < 3 && kills == 0; ++attempt) {
+    int kills = 0;
+    const std::pair<int, int> stages[] = {{1, 4}, {4, 7}, {7, 9}};
+    for (int attempt = 0; attempt < 9 && kills < std::ssize(stages); ++attempt) {
         fs::remove_all(session.hostPath("C:\\BIG"));
         for (const auto& entry : fs::directory_iterator(d)) fs::remove_all(entry.path());
         session.writeFile("C:\\BIG\\BIG.BIN", big);
@@ -139,7 +143,7 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
                 if (commandOf(child) == "navro") launcher = child;
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
-        const bool killed = launcher != 0 && killMidway(launcher, test.ofLauncher);
+        const bool killed = launcher != 0 && killMidway(launcher, test.ofLauncher, stages[kills]);
         run.join();
         support::writeHostFile(mainMenu, shippedMainMenu);
         if (!killed) continue;
@@ -147,15 +151,15 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
 
         const std::string source = session.hostPath("C:\\BIG\\BIG.BIN");
         const bool sourceWhole = launcher::readHostFile(source).value_or("") == big;
+        ++judged;
         EXPECT_TRUE(sourceWhole || (test.moves && launcher::readHostFile(d + "/BIG.BIN") == big))
             << "the source is lost";
         EXPECT_EQ(wrongIn(d, false), "") << "after the kill";
         session.run("key Esc s\n", {"--drive", "D=" + d});
         EXPECT_EQ(wrongIn(d, true), "") << "after the new start";
-        checked += static_cast<int>(std::distance(fs::directory_iterator(d), {})) + 1;
     }
-    EXPECT_EQ(kills, 1) << "the copy was never caught in the middle";
-    std::cout << test.what << ": " << kills << " kill, " << checked << " files checked\n";
+    EXPECT_EQ(kills, std::ssize(stages)) << "the copy was not caught at each stage";
+    std::cout << test.what << ": " << kills << " kills, " << judged << " files judged\n";
 }
 
 const Keys copyBig = open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d'), overwrite = item('s');
