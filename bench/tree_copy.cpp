@@ -1,5 +1,6 @@
 // The file manager copying a tree of 10,000 small files, against the host's own tool. The time runs from the
 // key that confirms the destination: that of a whole run of the launcher, less that of one without this key.
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -38,9 +39,11 @@ int main() {
         ourBest = std::min(ourBest, bench::milliseconds(ours));
         theirBest = std::min(theirBest, bench::milliseconds(theirs));
     }
-    if (std::distance(std::filesystem::recursive_directory_iterator(copy), {}) !=
-        folders * (filesEach + 1) + 1)
-        throw std::runtime_error("the tree was not copied");
+    // The machine's own files begin with a dot.
+    const auto copied = std::ranges::count_if(
+        std::filesystem::recursive_directory_iterator(copy),
+        [](const auto& entry) { return !entry.path().filename().native().starts_with('.'); });
+    if (copied != folders * (filesEach + 1) + 1) throw std::runtime_error("the tree was not copied");
     bench::reportRatio("the file manager copying a tree of 10,000 small files", ourBest - preamble, "cp -r",
                        theirBest, 2);
 }

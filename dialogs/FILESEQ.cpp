@@ -3,18 +3,6 @@
 #include "dialogs/SUBSYS.h"
 #include "speech/TESTO.h"
 
-namespace {
-
-// AUSILO.TMP in the target's folder, or a numbered name when another work file is already there.
-std::string NomeDiLavoro(std::string_view destinazione) {
-    const std::string cartella = SeparaCartellaNome(destinazione).cartella;
-    std::string nome = cartella + "AUSILO.TMP";
-    for (int n = 1; machine::files::info(nome); ++n) nome = cartella + "AU" + Cifre(n) + ".TMP";
-    return nome;
-}
-
-}  // namespace
-
 std::optional<std::string> LeggiInteroFile(std::string_view nome) {
     auto file = machine::File::open(nome, machine::OpenMode::read);
     if (!file) return std::nullopt;
@@ -47,12 +35,24 @@ bool RigaNumerica(std::string_view riga) {
     return numero.size() > segno && numero.find_first_not_of("0123456789", segno) == std::string::npos;
 }
 
-FileDiLavoro::FileDiLavoro(std::string_view destinazione)
-    : destinazione_(destinazione),
-      nome_(NomeDiLavoro(destinazione)),
-      file_(*machine::File::open(nome_, machine::OpenMode::create)),
-      guasto_(!file_.isOpen()) {
-    if (guasto_) nome_.clear();
+FileDiLavoro::FileDiLavoro(std::string_view destinazione, std::string_view omonimo, bool senzaNome)
+    : destinazione_(destinazione), omonimo_(omonimo) {
+    if (senzaNome) {
+        auto file = machine::File::createUnnamed(destinazione);
+        apertura_ = file.error();
+        if (apertura_ == machine::DosError::invalidHandle && machine::files::info(destinazione))
+            apertura_ = machine::DosError::accessDenied;
+        guasto_ = apertura_ != machine::DosError::none && apertura_ != machine::DosError::invalidHandle;
+        if (file) file_ = *std::move(file);
+        if (file || guasto_) return;
+        apertura_ = machine::DosError::none;
+    }
+    auto lavoro = machine::files::createWorkFile(SeparaCartellaNome(destinazione).cartella);
+    apertura_ = lavoro.error();
+    guasto_ = !lavoro;
+    if (guasto_) return;
+    file_ = std::move(lavoro->file);
+    nome_ = std::move(lavoro->path);
 }
 
 FileDiLavoro::~FileDiLavoro() {
@@ -65,12 +65,40 @@ bool FileDiLavoro::Scrivi(std::string_view byte) {
     return !guasto_;
 }
 
-bool FileDiLavoro::Conferma(Cura cura) {
-    if (guasto_ || (cura == Cura::SuDisco && file_.sync() != machine::DosError::none)) return false;
+machine::DosError FileDiLavoro::Chiudi(Cura cura) {
+    using machine::DosError;
+    if (guasto_) return apertura_ == DosError::none ? DosError::invalidHandle : apertura_;
+    const DosError errore = cura == Cura::SuDisco ? file_.sync() : DosError::none;
     file_.close();
-    if (machine::files::replace(nome_, destinazione_) != machine::DosError::none) return false;
-    nome_.clear();
-    return true;
+    return errore;
+}
+
+machine::DosError FileDiLavoro::Posa(Cura cura, bool sostituisce) {
+    using machine::DosError;
+    if (nome_.empty() && !guasto_) {
+        DosError errore = cura == Cura::SuDisco ? file_.sync() : DosError::none;
+        if (errore == DosError::none) errore = file_.giveName(destinazione_, omonimo_);
+        file_.close();
+        return errore;
+    }
+    DosError errore = Chiudi(cura);
+    if (errore == DosError::none)
+        errore = sostituisce ? machine::files::replace(nome_, destinazione_, omonimo_)
+                             : machine::files::rename(nome_, destinazione_, omonimo_);
+    if (errore == DosError::none) nome_.clear();
+    return errore;
+}
+
+machine::DosError FileDiLavoro::Battezza(Cura cura, std::string_view nomeLungo) {
+    using machine::DosError;
+    DosError errore = Chiudi(cura);
+    if (errore == DosError::none) errore = machine::files::setLongName(nome_, nomeLungo);
+    if (errore == DosError::none) nome_.clear();
+    return errore;
+}
+
+bool FileDiLavoro::Conferma(Cura cura) {
+    return Posa(cura, true) == machine::DosError::none;
 }
 
 bool ScriviInteroFile(std::string_view nome, std::string_view contenuto, FileDiLavoro::Cura cura) {

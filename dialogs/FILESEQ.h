@@ -18,27 +18,39 @@ std::vector<std::string> RigheDelFile(std::string_view nome);
 // Whether a line holds a whole number and nothing else but blanks.
 bool RigaNumerica(std::string_view riga);
 
-// A file written beside the one that it is to replace. Unless it is confirmed it vanishes, and the old file
-// is never seen half changed.
+// A file written beside the one that it is to replace, or to make. Unless it is confirmed it vanishes, and
+// the old file is never seen half changed (machine::files::createWorkFile). A new file takes the long name of
+// `omonimo` as in machine::File::open. One that is `senzaNome` is for a target that is not there (else its
+// opening is accessDenied), and has no name at all until it is put in place, where the host allows.
 class FileDiLavoro : Guardia {
 public:
-    explicit FileDiLavoro(std::string_view destinazione);
+    explicit FileDiLavoro(std::string_view destinazione, std::string_view omonimo = {},
+                          bool senzaNome = false);
     ~FileDiLavoro();
 
     // A failure, that of the opening included, is remembered and makes Conferma fail.
     bool Scrivi(std::string_view byte);
     machine::File& File() { return file_; }
+    machine::DosError ErroreApertura() const { return apertura_; }
 
     enum class Cura {
         SuDisco,  // the user's data: on the disk itself before the old content goes
         Rapida,   // what is only handed from program to program
     };
     bool Conferma(Cura cura = Cura::SuDisco);
+    // Without `sostituisce` a file that has taken the name meanwhile stays, and the answer is accessDenied.
+    machine::DosError Posa(Cura cura, bool sostituisce);
+    // Instead: the work file takes a long name of its folder that nothing has, and the alias that it earns.
+    machine::DosError Battezza(Cura cura, std::string_view nomeLungo);
 
 private:
+    machine::DosError Chiudi(Cura cura);
+
     std::string destinazione_;
+    std::string omonimo_;
     std::string nome_;
     machine::File file_;
+    machine::DosError apertura_ = machine::DosError::none;
     bool guasto_ = false;
 };
 // Creates or replaces a file through a FileDiLavoro.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/AVVISI.h"
+#include "dialogs/FILESEQ.h"
 #include "dialogs/GANCI.h"
 #include "dialogs/SUBSYS.h"
 #include "speech/TESTO.h"
@@ -18,13 +19,6 @@ constexpr std::int64_t BloccoCopia = 256 * 1024;
 
 bool DaCreare(const Copia& copia) {
     return copia.aPosizione == Destinazione::Crea || copia.aPosizione == Destinazione::CreaSeAssente;
-}
-
-machine::Result<File> ApriDestinazione(const Copia& copia) {
-    const OpenMode modo = DaCreare(copia)                            ? OpenMode::create
-                          : copia.aPosizione == Destinazione::InCoda ? OpenMode::readWriteOrCreate
-                                                                     : OpenMode::readWrite;
-    return ApriFileDos(copia.destinazione, modo, copia.origine);
 }
 
 struct EsitoCopia {
@@ -65,7 +59,44 @@ EsitoCopia CopiaTraFileAperti(const Copia& copia, File& origine, File& destinazi
     return {copia.suDisco && destinazione.sync() != DosError::none ? Esito::NonScritto : Esito::Fatto};
 }
 
-// The source is opened first: a target is never emptied for a copy that cannot start.
+// Only a file written into at a given place, and the null device, which keeps nothing, are opened as they
+// are. Every other target is written whole beside itself and then put in its place.
+bool SulPosto(const Copia& copia) {
+    return copia.aPosizione >= 1 || DispositivoNullo(copia.destinazione);
+}
+
+EsitoCopia CopiaSulPosto(const Copia& copia, File& origine) {
+    auto aperto = ApriFileDos(copia.destinazione, OpenMode::readWrite, copia.origine);
+    if (!aperto) return {EsitoApertura(aperto.error())};
+    return CopiaTraFileAperti(copia, origine, *aperto);
+}
+
+// What is to be lost once the copy is in place goes only when the copy is on the disk itself.
+EsitoCopia CopiaAccanto(const Copia& copia, File& origine) {
+    const auto presente = machine::files::info(copia.destinazione);
+    if (presente && (presente->isFolder() || (presente->attributes & machine::attribute::readOnly)))
+        return {Esito::AccessoNegato};
+    FileDiLavoro lavoro(copia.destinazione, copia.origine, !presente);
+    if (lavoro.ErroreApertura() != DosError::none) return {EsitoApertura(lavoro.ErroreApertura())};
+    Copia nuova = copia;
+    nuova.suDisco = false;
+    if (presente && copia.aPosizione == Destinazione::InCoda) {
+        auto vecchio = ApriFileDos(copia.destinazione, OpenMode::read);
+        if (!vecchio) return {EsitoApertura(vecchio.error())};
+        // The progress is that of the bytes that come from the source.
+        const ValoreTemporaneo senzaAvanzamento(ByteTotali, 0);
+        if (const EsitoCopia esito = CopiaBlocchi(*vecchio, 0, lavoro.File(), 0, vecchio->size());
+            esito.esito != Esito::Fatto)
+            return {Esito::NonScritto, esito.discoPieno};
+    }
+    if (const EsitoCopia esito = CopiaTraFileAperti(nuova, origine, lavoro.File());
+        esito.esito != Esito::Fatto)
+        return esito;
+    const auto cura = copia.suDisco || presente ? FileDiLavoro::Cura::SuDisco : FileDiLavoro::Cura::Rapida;
+    return {lavoro.Posa(cura, true) == DosError::none ? Esito::Fatto : Esito::NonScritto};
+}
+
+// The source is opened first: nothing is written for a copy that cannot start.
 EsitoCopia ApriECopia(const Copia& copia) {
     if (copia.aPosizione == Destinazione::CreaSeAssente && DimensioneFile(copia.destinazione) >= 1)
         return {Esito::GiaEsistente};
@@ -74,16 +105,11 @@ EsitoCopia ApriECopia(const Copia& copia) {
         origine = *ApriFileDos(copia.origine, OpenMode::read);
         if (!origine.isOpen()) return {Esito::NonLetto};
     }
-    File destinazione;
-    if (!copia.fileDestinazione) {
-        if (DaCreare(copia) && machine::files::sameFile(copia.origine, copia.destinazione))
-            return {Esito::NonScritto};
-        auto aperto = ApriDestinazione(copia);
-        if (!aperto) return {EsitoApertura(aperto.error())};
-        destinazione = *std::move(aperto);
-    }
-    return CopiaTraFileAperti(copia, copia.fileOrigine ? *copia.fileOrigine : origine,
-                              copia.fileDestinazione ? *copia.fileDestinazione : destinazione);
+    File& letto = copia.fileOrigine ? *copia.fileOrigine : origine;
+    if (copia.fileDestinazione) return CopiaTraFileAperti(copia, letto, *copia.fileDestinazione);
+    if (DaCreare(copia) && machine::files::sameFile(copia.origine, copia.destinazione))
+        return {Esito::NonScritto};
+    return SulPosto(copia) ? CopiaSulPosto(copia, letto) : CopiaAccanto(copia, letto);
 }
 
 Esito Rinomina(std::string_view origine, std::string_view destinazione) {
@@ -95,6 +121,11 @@ Esito Rinomina(std::string_view origine, std::string_view destinazione) {
 }
 
 }  // namespace
+
+bool DispositivoNullo(std::string_view percorso) {
+    const std::string nome = SeparaCartellaNome(percorso).nome;
+    return nome == "NUL" || nome.starts_with("NUL.");
+}
 
 Esito EsitoApertura(DosError errore) {
     if (errore == DosError::accessDenied) return Esito::AccessoNegato;

@@ -22,6 +22,8 @@ struct Copia {
     std::int64_t quanti = FinoAllaFine;
     bool suDisco = false;  // the source is about to go: return only once the copy is on the disk itself
 };
+// Whether the path names the null device, which takes any file and keeps none.
+bool DispositivoNullo(std::string_view percorso);
 // What it means for a copy that its target could not be opened.
 Esito EsitoApertura(machine::DosError errore);
 // A whole file takes its date and long name along. Both also set EsitoFile.

@@ -23,56 +23,35 @@ std::string NomeLibero(const std::string& senzaEstensione) {
             return nome;
 }
 
-// False once the file's diskette has been taken out: its name may be that of another file now.
-bool AncoraInserito(machine::File& file) {
-    return static_cast<bool>(file.read({}));
-}
-
-// Each of the copies that make up a join moves the progress bar on.
-bool CopiaPerUnione(const std::string& origine, const std::string& destinazione, std::int64_t posizione) {
-    const std::int64_t byte = DimensioneFile(origine);
+// Each of the copies that make up a join moves the progress bar on. The joined file is of today.
+bool Unisci(machine::File& parte, const std::string& destinazione, machine::File& lavoro) {
+    const std::int64_t byte = parte.size();
     ByteTotali += byte;
-    const Esito esito = CopiaFile(
-        {.origine = origine, .destinazione = destinazione, .aPosizione = posizione, .suDisco = true});
+    const Esito esito = CopiaFile({.fileOrigine = &parte,
+                                   .destinazione = destinazione,
+                                   .fileDestinazione = &lavoro,
+                                   .aPosizione = Destinazione::InCoda,
+                                   .quanti = byte});
     ByteCopiati += byte;
     return esito == Esito::Fatto;
 }
 
-bool Accoda(const std::string& origine, const std::string& destinazione, bool conSalto) {
-    if (conSalto && !AggiungiSaltoPagina(destinazione)) return false;
-    return CopiaPerUnione(origine, destinazione, Destinazione::InCoda);
+// Unless the part before already ends with one.
+bool AggiungiSalto(machine::File& lavoro) {
+    const std::int64_t fine = lavoro.size();
+    const std::string salto(1, SaltoPagina);
+    return fine == 0 || LeggiFileDaPosizione(lavoro, fine - 1, 1) == salto ||
+           ScriviFileDaPosizione(lavoro, fine, salto);
 }
 
-// While its target is rewritten the parked copy is the only one, so it takes a name that is not cleared away
-// with the temporary files. A second file tells whose content it is.
+// While its target is rewritten the parked copy of an earlier join was the only one, so it took a name that
+// is not cleared away with the temporary files. A second file tells whose content it is.
 std::string Parcheggio() {
     return CartellaTemp + "COPYTEMP.DAT";
 }
 
 std::string SegnoDiUnione() {
     return CartellaTemp + "~UNIONE~.DAT";
-}
-
-bool Parcheggia(const std::string& percorso) {
-    const std::string copia = CartellaTemp + "COPYTEMP.TMP";
-    const bool parcheggiato = CopiaPerUnione(percorso, copia, Destinazione::Crea) &&
-                              ScriviInteroFile(SegnoDiUnione(), percorso) &&
-                              files::rename(copia, Parcheggio()) == DosError::none;
-    if (!parcheggiato) files::remove(copia);
-    return parcheggiato;
-}
-
-bool InserisciInTesta(const std::string& origine, const std::string& destinazione, machine::File& aperto,
-                      bool conSalto) {
-    if (!SalvaParcheggio()) return false;
-    const bool parcheggiato = Parcheggia(destinazione);
-    const bool unito = parcheggiato && CopiaPerUnione(origine, destinazione, Destinazione::Crea) &&
-                       Accoda(Parcheggio(), destinazione, conSalto);
-    if (unito || (parcheggiato && AncoraInserito(aperto) &&
-                  CopiaPerUnione(Parcheggio(), destinazione, Destinazione::Crea)))
-        files::remove(Parcheggio());
-    SalvaParcheggio();
-    return unito;
 }
 
 std::string NomeLungo(std::string_view percorso) {
@@ -90,25 +69,36 @@ std::string CercaNomeLungo(const std::string& cartella, const std::string& nome)
 }  // namespace
 
 Scrittura ScriviCopia(machine::File& file, const std::string& origine, const std::string& destinazione,
-                      OpenMode modo, bool suDisco) {
+                      OpenMode modo, bool suDisco, std::string_view nomeLungo) {
     const auto fallita = [&](Esito esito) {
         const std::int64_t libero =
             esito == Esito::NonScritto ? SpazioLiberoDisco(UnitaDelPercorso(destinazione)) : -1;
         return Scrittura{esito, libero >= 0 && file.size() > libero};
     };
-    auto copia = ApriFileDos(destinazione, modo, origine);
-    if (!copia) return fallita(EsitoApertura(copia.error()));
-    // The null device takes any file and keeps none.
-    if (copia->isNul()) return {Esito::AccessoNegato};
-    const Esito esito = CopiaFile({.fileOrigine = &file,
-                                   .destinazione = destinazione,
-                                   .fileDestinazione = &*copia,
-                                   .suDisco = suDisco});
-    if (esito == Esito::Fatto) return {};
+    if (DispositivoNullo(destinazione)) return {Esito::AccessoNegato};
+    const bool sostituisce = modo != OpenMode::createNew;
+    // A new file's name is found free by the opening of its work file.
+    const auto presente =
+        nomeLungo.empty() && sostituisce ? files::info(destinazione) : DosError::fileNotFound;
+    if (presente &&
+        (!sostituisce || presente->isFolder() || (presente->attributes & machine::attribute::readOnly)))
+        return {Esito::AccessoNegato};
 
-    const Scrittura scrittura = fallita(esito);
-    if (AncoraInserito(*copia)) files::remove(destinazione);
-    return scrittura;
+    FileDiLavoro lavoro(destinazione, origine, !sostituisce && nomeLungo.empty());
+    if (lavoro.ErroreApertura() == DosError::accessDenied && !sostituisce) return {Esito::AccessoNegato};
+    if (lavoro.ErroreApertura() != DosError::none) return fallita(EsitoApertura(lavoro.ErroreApertura()));
+    const Esito esito =
+        CopiaFile({.fileOrigine = &file, .destinazione = destinazione, .fileDestinazione = &lavoro.File()});
+    if (esito != Esito::Fatto) return fallita(esito);
+    const auto cura = suDisco || presente ? FileDiLavoro::Cura::SuDisco : FileDiLavoro::Cura::Rapida;
+    if (!nomeLungo.empty()) {
+        if (lavoro.Battezza(cura, nomeLungo) != DosError::none) return fallita(Esito::NonScritto);
+        return {.percorso = CercaNomeLungo(SeparaCartellaNome(destinazione).cartella, Maiuscole(nomeLungo))};
+    }
+    const DosError errore = lavoro.Posa(cura, sostituisce);
+    if (errore == DosError::none) return {};
+    return errore == DosError::accessDenied && !sostituisce ? Scrittura{Esito::AccessoNegato}
+                                                            : fallita(Esito::NonScritto);
 }
 
 DosError CambiaNome(std::string_view origine, std::string_view destinazione, bool sostituisce) {
@@ -121,18 +111,23 @@ DosError CambiaNome(std::string_view origine, std::string_view destinazione, boo
 }
 
 Esito UnisciFile(const std::string& origine, const std::string& destinazione, Unione unione) {
-    auto file = ApriFileDos(destinazione, OpenMode::readWrite);
-    if (!file) return EsitoApertura(file.error());
-    if (file->isNul()) return Esito::AccessoNegato;
+    auto vecchio = ApriFileDos(destinazione, OpenMode::read);
+    if (!vecchio) return EsitoApertura(vecchio.error());
+    if (vecchio->isNul() || (AttributiFile(destinazione) & machine::attribute::readOnly))
+        return Esito::AccessoNegato;
+    auto aggiunto = ApriFileDos(origine, OpenMode::read);
+    if (!aggiunto) return Esito::NonLetto;
+    // Both parts go into a work file, which then takes the target's place whole.
+    FileDiLavoro lavoro(destinazione);
+    if (lavoro.ErroreApertura() != DosError::none) return EsitoApertura(lavoro.ErroreApertura());
+    const bool inTesta = unione >= Unione::InTesta;
     const bool conSalto = unione == Unione::InCodaConSalto || unione == Unione::InTestaConSalto;
-    if (unione >= Unione::InTesta)
-        return InserisciInTesta(origine, destinazione, *file, conSalto) ? Esito::Fatto : Esito::NonScritto;
-
-    const MisuraFile prima{file->size(), file->stamp()};
-    if (Accoda(origine, destinazione, conSalto)) return Esito::Fatto;
-    TroncaFile(*file, prima.dimensione);
-    file->setStamp(prima.dataOra);
-    return Esito::NonScritto;
+    machine::File& prima = inTesta ? *aggiunto : *vecchio;
+    machine::File& dopo = inTesta ? *vecchio : *aggiunto;
+    const bool unito =
+        Unisci(prima, destinazione, lavoro.File()) && (!conSalto || AggiungiSalto(lavoro.File())) &&
+        Unisci(dopo, destinazione, lavoro.File()) && lavoro.Conferma(FileDiLavoro::Cura::SuDisco);
+    return unito ? Esito::Fatto : Esito::NonScritto;
 }
 
 bool SalvaParcheggio() {
@@ -157,14 +152,14 @@ PostoProprio CercaPostoProprio(std::string_view origine, std::string_view destin
     if (const std::string presente = CercaNomeLungo(cartella, NomeLungo(origine)); !presente.empty())
         return {presente};
 
+    // An empty file would stand for a copy that is not there.
+    if (TipoPercorso(origine) != Percorso::Cartella)
+        return {.nuovo = true, .nomeLungo = *files::longName(origine)};
     const std::string provvisorio = NomeLibero(cartella + "~NUOVO~");
-    const bool diCartella = TipoPercorso(origine) == Percorso::Cartella;
-    const DosError errore =
-        diCartella ? files::makeFolder(provvisorio) : ApriFileDos(provvisorio, OpenMode::createNew).error();
-    if (errore != DosError::none) return {};
+    if (files::makeFolder(provvisorio) != DosError::none) return {};
     if (files::setLongName(provvisorio, *files::longName(origine)) == DosError::none)
         return {CercaNomeLungo(cartella, NomeLungo(origine)), true};
-    diCartella ? files::removeFolder(provvisorio) : files::remove(provvisorio);
+    files::removeFolder(provvisorio);
     return {};
 }
 

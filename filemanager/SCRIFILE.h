@@ -12,10 +12,13 @@
 struct Scrittura {
     Esito esito = Esito::Fatto;
     bool discoPieno = false;
+    std::string percorso;  // that of a copy given a long name
 };
-// Leaves no target that is unfinished. With `suDisco` it returns only once the copy is on the disk itself.
+// Leaves no target that is unfinished: the copy is written beside it and then put in its place. With
+// `suDisco` it returns only once the copy is on the disk itself. With `nomeLungo` the copy is a new file of
+// the target's folder under that long name.
 Scrittura ScriviCopia(machine::File& file, const std::string& origine, const std::string& destinazione,
-                      machine::OpenMode modo, bool suDisco);
+                      machine::OpenMode modo, bool suDisco, std::string_view nomeLungo = {});
 
 // Within a drive. With `sostituisce` the file takes the place of another in one step.
 machine::DosError CambiaNome(std::string_view origine, std::string_view destinazione, bool sostituisce);
@@ -32,8 +35,10 @@ bool SoloStessoAlias(std::string_view origine, std::string_view destinazione);
 struct PostoProprio {
     std::string percorso;  // empty when there is none and none could be made
     bool nuovo = false;
+    std::string nomeLungo;  // for a file that is not there: the name that its copy is to take
 };
-// The entry beside `destinazione` that has the long name of `origine`; an empty one is made if need be.
+// The entry beside `destinazione` that has the long name of `origine`; for a folder an empty one is made if
+// need be.
 PostoProprio CercaPostoProprio(std::string_view origine, std::string_view destinazione);
 
 // Gives a file or folder of the temporary folder a name that is never cleared away, and tells the user where

@@ -76,6 +76,7 @@ struct FileInCorso {
     bool sovrascrive = false;
     std::optional<Unione> unione;
     bool rimosso = false;
+    std::string nomeLungo;  // of a copy that is to be a new file beside one that only shares its alias
 };
 
 enum class Passo { Riprova, Fatto, Saltato, Fermo };
@@ -144,8 +145,9 @@ Passo RisolviConflitto(Lotto& lotto, FileInCorso& file, const machine::FileInfo&
 // What is in the way is another file, which only happens to be listed under the same name.
 Passo EvitaEstraneo(FileInCorso& file) {
     const PostoProprio posto = CercaPostoProprio(file.origine.nome, file.destinazione);
-    if (posto.percorso.empty()) return NonScrivibile(file);
-    file.destinazione = posto.percorso;
+    file.nomeLungo = posto.nomeLungo;
+    if (posto.percorso.empty() && posto.nomeLungo.empty()) return NonScrivibile(file);
+    if (!posto.percorso.empty()) file.destinazione = posto.percorso;
     file.sovrascrive |= posto.nuovo;
     return Passo::Riprova;
 }
@@ -216,6 +218,12 @@ Passo Tenta(Lotto& lotto, FileInCorso& file) {
     const auto scrivi = [&](OpenMode modo) {
         return ScriviCopia(*aperto, origine, file.destinazione, modo, sposta);
     };
+    if (!file.nomeLungo.empty()) {
+        Scrittura nuovo = ScriviCopia(*aperto, origine, file.destinazione, OpenMode::createNew, sposta,
+                                      std::exchange(file.nomeLungo, {}));
+        if (nuovo.esito == Esito::Fatto) file.destinazione = std::move(nuovo.percorso);
+        return DopoLaScrittura(lotto, file, nuovo);
+    }
     // Most files find their name free, and asking for it first would slow down a large tree.
     if (!rinomina && !file.unione)
         if (const Scrittura nuovo = scrivi(OpenMode::createNew); nuovo.esito != Esito::AccessoNegato)

@@ -73,6 +73,8 @@ void runProgram(SocketLink& link, const std::string& name, const std::vector<std
 
 void runFromColdStart(SocketLink& link, const std::vector<std::string>& menuArguments) {
     link.call({Call::coldStart}, {});
+    // What a program that died was writing is whole elsewhere.
+    machine::files::removeLeftWorkFiles();
     for (const char* path : handOverFiles) removeHandOverFile(path);
     setAsideFolder(configuration);
     runProgram(link, mainMenu, menuArguments);
@@ -95,6 +97,8 @@ std::string runStartUpLoop(SocketLink& link, const std::vector<std::string>& men
     for (;;) {
         try {
             runFromColdStart(link, menuArguments);
+            // Nothing is left to be written, and the disks need keep no note of it.
+            machine::files::removeLeftWorkFiles();
             return {};
         } catch (const Restart&) {
             continue;

@@ -49,17 +49,18 @@ void keepCurrentFolder(const Entry& from, const std::string& newPath) {
         setCurrentFolder(from.path.drive, newPath + current.substr(oldPath.size()));
 }
 
-DosError move(const Entry& from, const Entry& to) {
+DosError move(const Entry& from, const Entry& to, std::string_view namesake) {
     if (from.path.drive != to.path.drive) return DosError::notSameDrive;
     if (to.exists() || to.isDevice()) return DosError::accessDenied;
     // From another folder a relative link would lead elsewhere, or nowhere.
     if (from.isLink() && from.folder.path != to.folder.path) return DosError::accessDenied;
     FolderChange source(from.folder);
     const DosError error =
-        makeEntry(to, from.path.name == to.path.name ? from.hostName : "", [&](const std::string& hostName) {
-            return renameWithoutReplacing(from.folder.descriptor(), from.hostName, to.folder.descriptor(),
-                                          hostName);
-        });
+        makeEntry(to, from.path.name == to.path.name ? from.hostName : inheritedName(to, namesake),
+                  [&](const std::string& hostName) {
+                      return renameWithoutReplacing(from.folder.descriptor(), from.hostName,
+                                                    to.folder.descriptor(), hostName);
+                  });
     if (error != DosError::none) return error;
     source.removed(from.path.name);
     keepCurrentFolder(from, to.path.inner());
@@ -75,8 +76,8 @@ void takeOverAttributes(const Entry& work, const Volume& volume, const Content& 
 }
 
 bool isHostName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name != mediaFile && name.find('/') == name.npos &&
-           name.find('\0') == name.npos;
+    return !name.empty() && name != "." && name != ".." && !isMachineFile(name) &&
+           name.find('/') == name.npos && name.find('\0') == name.npos;
 }
 
 }  // namespace
@@ -110,20 +111,20 @@ DosError removeLinks(std::string_view folder) {
     return DosError::none;
 }
 
-DosError rename(std::string_view from, std::string_view to) {
+DosError rename(std::string_view from, std::string_view to, std::string_view namesake) {
     const auto source = locateForChange(from);
     if (!source) return source.error();
     const auto target = locateNew(to);
-    return target ? move(*source, *target) : target.error();
+    return target ? move(*source, *target, namesake) : target.error();
 }
 
-DosError replace(std::string_view workFile, std::string_view target) {
+DosError replace(std::string_view workFile, std::string_view target, std::string_view namesake) {
     const auto work = locateForChange(workFile);
     if (!work) return work.error();
     const auto old = locateNew(target);
     if (!old) return old.error();
     if (!work->isFile()) return DosError::accessDenied;
-    if (!old->exists() || work->path.drive != old->path.drive) return move(*work, *old);
+    if (!old->exists() || work->path.drive != old->path.drive) return move(*work, *old, namesake);
     const auto content = contentOf(*old);
     if (!content || old->isFolder() || isReadOnly(content->status)) return DosError::accessDenied;
     if (content->status.st_dev == work->status.st_dev && content->status.st_ino == work->status.st_ino)

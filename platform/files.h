@@ -53,6 +53,12 @@ public:
     // which is how a copy keeps the name of its source.
     static Result<File> open(std::string_view path, OpenMode mode, std::string_view namesake = {});
 
+    // A new file that is to take the name `path`, which must be free (else accessDenied). Until it is given
+    // that name it has none, and it vanishes when closed. Where the host cannot make one: invalidHandle.
+    static Result<File> createUnnamed(std::string_view path);
+    // Gives it its name, as File::open would. Never replaces: a name that is taken is accessDenied.
+    DosError giveName(std::string_view path, std::string_view namesake = {});
+
     File();
     File(File&&) noexcept;
     File& operator=(File&&) noexcept;
@@ -111,10 +117,26 @@ DosError remove(std::string_view path);
 // Removes every symbolic link that the folder holds, whatever it leads to, and never what it leads to.
 DosError removeLinks(std::string_view folder);
 // Renames or moves a file or folder within its drive. Never replaces: an existing target is accessDenied.
-DosError rename(std::string_view from, std::string_view to);
+// `namesake` is as in File::open.
+DosError rename(std::string_view from, std::string_view to, std::string_view namesake = {});
 // Puts a finished work file of the same drive in the place of `target` in one step, whether that exists or
-// not. The target keeps its long name and attributes; a read-only one is accessDenied.
-DosError replace(std::string_view workFile, std::string_view target);
+// not. The target keeps its long name and attributes; a read-only one is accessDenied. A new target is named
+// as by File::open.
+DosError replace(std::string_view workFile, std::string_view target, std::string_view namesake = {});
+
+// A file is written whole under a work name beside its target, given its date, and only then put in its
+// place by replace or rename: no file under its own name is ever half written. A work file that a program
+// left when it died holds nothing that is not whole elsewhere, and removeLeftWorkFiles, at the next start
+// that finds its disk in the drive, takes it away. Nothing else has a name of that form.
+struct WorkFile {
+    File file;
+    std::string path;
+};
+// `folder` is empty for the current one.
+Result<WorkFile> createWorkFile(std::string_view folder);
+bool isWorkFileName(std::string_view name);
+// At a start, while no program runs.
+void removeLeftWorkFiles();
 DosError setAttributes(std::string_view path, Attributes attributes);
 
 // An existing file or folder of that name is accessDenied. `namesake` is as in File::open.

@@ -218,7 +218,7 @@ std::optional<std::vector<std::string>> readNames(int folder, Listed listed) {
             const auto* entry = reinterpret_cast<const dirent64*>(at);
             const std::string_view name = entry->d_name;
             const bool wanted = listed == Listed::all || (entry->d_type != DT_REG && entry->d_type != DT_DIR);
-            if (wanted && name != "." && name != ".." && name != mediaFile) names.emplace_back(name);
+            if (wanted && name != "." && name != ".." && !isMachineFile(name)) names.emplace_back(name);
             at += entry->d_reclen;
         }
     }

@@ -23,6 +23,12 @@ using Status = struct stat;
 
 // Holds the label and serial number of a disk whose host has no extended attributes. Never listed.
 constexpr char mediaFile[] = ".navro-disk";
+// Names the folders of the disk where work files were made, for their removal at the next start. Never
+// listed.
+constexpr char workNote[] = ".navro-work";
+inline bool isMachineFile(std::string_view name) {
+    return name == mediaFile || name == workNote;
+}
 
 class Handle {
 public:
@@ -72,7 +78,7 @@ std::optional<std::string> followLink(int root, std::string path, Status& target
 // Returns false and sets errno, to EEXIST when the target is there.
 bool renameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to);
 enum class Listed { all, unlessKnownAsFileOrFolder };
-// Without ".", ".." and the media file; sets errno on failure.
+// Without ".", ".." and the machine's own files; sets errno on failure.
 std::optional<std::vector<std::string>> readNames(int folder, Listed listed = Listed::all);
 // In nanoseconds; 0 where the host does not keep it.
 std::int64_t birthTime(int folder, const std::string& name);

@@ -33,6 +33,8 @@ struct File::State {
     bool archiveBitDue = false;
     bool unused = true;                   // and so still at its start
     std::optional<FileStamp> givenStamp;  // outlasts later writes, as in DOS
+    std::optional<Entry> place;           // where an unnamed file is to go, and by what path
+    std::string placeName;
 
     Status status() const {
         Status status{};
@@ -132,6 +134,45 @@ Result<File> File::open(std::string_view path, OpenMode mode, std::string_view n
     if (const DosError error = file.state_->open(*entry, mode, namesake); error != DosError::none)
         return error;
     return file;
+}
+
+Result<File> File::createUnnamed(std::string_view path) {
+    const auto entry = locateNew(path);
+    if (!entry) return entry.error();
+    if (entry->exists() || entry->isDevice()) return DosError::accessDenied;
+    if (entry->path.folderOnly) return DosError::pathNotFound;
+    if (const DosError error = entry->checkWritable(); error != DosError::none) return error;
+    File file;
+    file.state_ = std::make_unique<State>();
+    State& state = *file.state_;
+    state.handle = Handle(openat(entry->folder.descriptor(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (!state.handle) return DosError::invalidHandle;
+    state.drive = entry->path.drive;
+    state.slot = entry->folder.volume.slot;
+    state.insertion = state.slot->insertions;
+    state.writable = true;
+    recountUsage(entry->folder.volume);
+    state.place = *entry;
+    state.placeName = path;
+    return file;
+}
+
+DosError File::giveName(std::string_view path, std::string_view namesake) {
+    if (!state_ || !state_->slot) return DosError::invalidHandle;
+    // The place found at the opening stands while no other folder has been read.
+    const bool same = state_->place && path == state_->placeName;
+    const auto entry = same ? Result<Entry>(*state_->place) : locateNew(path);
+    if (!entry) return entry.error();
+    if (entry->path.drive != state_->drive) return DosError::notSameDrive;
+    if (const DosError error = state_->checkDisk(); error != DosError::none) return error;
+    if (entry->exists() || entry->isDevice() || entry->path.folderOnly) return DosError::accessDenied;
+    const std::string self = "/proc/self/fd/" + std::to_string(state_->handle.get());
+    return makeEntry(*entry, inheritedName(*entry, namesake), [&](const std::string& hostName) {
+        return linkat(state_->handle.get(), "", entry->folder.descriptor(), hostName.c_str(),
+                      AT_EMPTY_PATH) == 0 ||
+               linkat(AT_FDCWD, self.c_str(), entry->folder.descriptor(), hostName.c_str(),
+                      AT_SYMLINK_FOLLOW) == 0;
+    });
 }
 
 bool File::isOpen() const {

@@ -20,28 +20,31 @@ PendingFile::~PendingFile() {
 
 DosError PendingFile::open(const std::string& target, std::string_view namesake) {
     const auto existing = files::info(target);
-    if (!existing) return create(target, namesake);
-    if (existing->attributes & (attribute::readOnly | attribute::folder)) return DosError::accessDenied;
-    replaced_ = target;
-    return openUnnamed(command::folderPart(target));
+    if (existing && (existing->attributes & (attribute::readOnly | attribute::folder)))
+        return DosError::accessDenied;
+    target_ = target;
+    namesake_ = namesake;
+    replaces_ = static_cast<bool>(existing);
+    return create(command::folderPart(target));
 }
 
 DosError PendingFile::openUnnamed(std::string_view folder) {
-    return create(freeWorkName(folder), {});
+    return create(folder);
 }
 
-DosError PendingFile::create(const std::string& path, std::string_view namesake) {
-    auto created = File::open(path, OpenMode::create, namesake);
+DosError PendingFile::create(std::string_view folder) {
+    auto created = files::createWorkFile(folder);
     if (!created) return created.error();
-    file_ = *std::move(created);
-    written_ = path;
+    file_ = std::move(created->file);
+    written_ = std::move(created->path);
     return DosError::none;
 }
 
+// Only what would take the place of an older file is forced to the disk, which costs little.
 DosError PendingFile::commit() {
-    DosError error = replaced_.empty() ? DosError::none : file_.sync();
+    DosError error = replaces_ ? file_.sync() : DosError::none;
     file_.close();
-    if (error == DosError::none && !replaced_.empty()) error = files::replace(written_, replaced_);
+    if (error == DosError::none) error = files::replace(written_, target_, namesake_);
     if (error == DosError::none) written_.clear();
     return error;
 }

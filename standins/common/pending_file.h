@@ -11,7 +11,9 @@ namespace tools {
 // A path in that folder that nothing has yet.
 std::string freeWorkName(std::string_view folder);
 
-// An existing target stays as it is until commit, and whatever was not committed is removed.
+// Written under a work name beside its target (machine::files::createWorkFile), given its date, and put in
+// its place whole at commit. An existing target stays as it is until then, and whatever was not committed is
+// removed.
 class PendingFile {
 public:
     PendingFile() = default;
@@ -28,11 +30,13 @@ public:
     machine::DosError commitAs(std::string_view longName);
 
 private:
-    machine::DosError create(const std::string& path, std::string_view namesake);
+    machine::DosError create(std::string_view folder);
 
     machine::File file_;
     std::string written_;
-    std::string replaced_;
+    std::string target_;
+    std::string namesake_;
+    bool replaces_ = false;
 };
 
 }  // namespace tools

@@ -130,6 +130,45 @@ TEST_F(Files, ReplaceKeepsTheTargetsNameAndAttributes) {
     EXPECT_EQ(hostNames(c), Names{"NUOVO"});
 }
 
+TEST_F(Files, AnUnnamedFileAppearsWholeOrNotAtAll) {
+    auto file = File::createUnnamed("NEW");
+    ASSERT_TRUE(file);
+    ASSERT_EQ(*file->write("abc"), 3u);
+    EXPECT_EQ(hostNames(c), Names{});
+    EXPECT_EQ(File::createUnnamed("NEW").error(), none);
+    EXPECT_EQ(file->giveName("NEW"), none);
+    EXPECT_EQ(read("NEW"), "abc");
+    EXPECT_EQ(File::createUnnamed("NEW").error(), accessDenied);
+
+    auto late = File::createUnnamed("LATE");
+    hostWrite(c / "LATE", "theirs");
+    EXPECT_EQ(late->giveName("LATE"), accessDenied);
+    EXPECT_EQ(*File::createUnnamed("GONE")->write("never named"), 11u);
+    late->close();
+    EXPECT_EQ(hostNames(c), (Names{"LATE", "NEW"}));
+    EXPECT_EQ(read("LATE"), "theirs");
+}
+
+TEST_F(Files, WorkFilesThatADeathLeftGoAtTheNextStartAndNothingElse) {
+    hostWrite(c / "a/~LAV12.$$$", "theirs");
+    hostWrite(c / "b/~LAV0001.$$$", "theirs");
+    auto work = files::createWorkFile("C:\\A");
+    ASSERT_TRUE(work);
+    const std::string name = work->path.substr(work->path.rfind('\\') + 1);
+    EXPECT_TRUE(files::isWorkFileName(name)) << name;
+    EXPECT_FALSE(files::isWorkFileName("~LAV12.$$$"));
+    EXPECT_EQ(*work->file.write("half"), 4u);
+    work->file.close();
+    // What the disk notes of them is never listed.
+    EXPECT_EQ(files::find("C:\\*.*", attribute::hidden | attribute::system)->size(), 0u);
+    EXPECT_EQ(hostNames(c / "a"), (Names{name, "~LAV12.$$$"}));
+
+    files::removeLeftWorkFiles();
+    EXPECT_EQ(hostNames(c / "a"), Names{"~LAV12.$$$"});
+    EXPECT_EQ(hostNames(c / "b"), Names{"~LAV0001.$$$"});
+    EXPECT_EQ(hostNames(c), (Names{"a", "b"}));
+}
+
 TEST_F(Files, FoldersAndTheCurrentOne) {
     hostWrite(c / "d/file");
     EXPECT_EQ(files::makeFolder("D"), accessDenied);

@@ -65,7 +65,7 @@ const std::string writeLastMemo = keys("Ctrl+End Down Enter") + enter("tre") + k
 const std::string bothMemos = rewriteFirstMemo + writeLastMemo;
 const std::string renoted = "NOME,NOTE|Rosso,uno|Verde,secondo|Blu,tre";
 const std::string nearlyABlock(508, 'x');
-const std::string firstWorkFile = "ARCHIVI create D/AUSILO.TMP";
+const std::string firstWorkFile = "ARCHIVI create D/~LAV";
 
 struct Case {
     const char* name;

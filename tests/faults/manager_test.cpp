@@ -68,7 +68,7 @@ const Case cases[] = {
      selectAll("A:\\?") + files::move + swap,
      {{"NEW/X", one}, {"NEW/Y", two}},
      moved,
-     {"kill ZELDOMAR write NEW/X"}},
+     {"kill ZELDOMAR write NEW/#"}},
     {"MoveAFolderInOneDrive",
      {{"A/SRC/X", one}, {"A/SRC/SUB/Y", two}},
      open("A:\\SRC") + item('t', 2) + folders::move + swap,
@@ -80,13 +80,13 @@ const Case cases[] = {
      moveOnto + join + item('a', 2),
      {{"D/X", old + '\f' + one}},
      moved,
-     {"passing ZELDOMAR write D/X"}},
+     {"passing ZELDOMAR write D/~LAV"}},
     {"JoinAtTheStart",
      twoOfAName,
      moveOnto + join + item('i'),
      {{"D/X", one + old}},
      moved,
-     {"kill ZELDOMAR write D/X"}},
+     {"kill ZELDOMAR write D/~LAV"}},
     {"JoinAtTheStartOnItsOwnPage",
      twoOfAName,
      moveOnto + join + item('i', 2),
@@ -182,8 +182,6 @@ std::string findLoss(const Case& test, const Outcome& outcome) {
             // The source of a copy has to stay where it is.
             safe |= !holds(test.after, path, content) && holds(now, newPath, newContent);
         }
-        // A kill leaves part of the source at the end of a file that was being lengthened.
-        safe |= outcome.killed && now.contains(path) && now.at(path).starts_with(content);
         if (wanted && !safe) return path + " is lost";
     }
     for (const auto& [path, content] : now) {
@@ -191,7 +189,10 @@ std::string findLoss(const Case& test, const Outcome& outcome) {
         const bool whole = holds(test.before, path, content) || holds(test.after, path, content);
         // When the disk has taken the room that it had, the old content cannot be put back.
         const bool told = test.before.contains(path) && rescued(test.before.at(path), outcome);
-        if (!ours && !whole && !told && !outcome.killed) return path + " is left half made";
+        // Whatever dies, a file under its own name is whole; only a work file may be half made, and the sweep
+        // sees that the next start takes it away.
+        const bool working = machine::files::isWorkFileName(path.substr(path.rfind('/') + 1));
+        if (!ours && !whole && !told && !working) return path + " is left half made";
     }
     return {};
 }

@@ -9,6 +9,7 @@
 
 #include "launcher/text.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "tests/support/host_files.h"
 
 namespace faults {
@@ -32,6 +33,14 @@ bool namesFailure(const std::string& line) {
 
 bool tellsOfFailure(const Run& run) {
     return std::ranges::any_of(run.transcript, namesFailure);
+}
+
+// A work file outlasts the new start only on a disk that is not in a drive then.
+std::string leftWorkFile(const Files& files) {
+    for (const auto& [path, content] : files)
+        if (machine::files::isWorkFileName(path.substr(path.rfind('/') + 1)) && !path.starts_with("NEW/"))
+            return path + " is left";
+    return {};
 }
 
 // The keys of a user who stops at the first word of a failure.
@@ -114,6 +123,7 @@ public:
             runs.push_back(computer.restart(operation_));
             outcome = {computer.files(), outcome.spoken + runs[1].spoken(), outcome.killed, true};
             wrong = runs[1].status == Run::userLeft ? operation_.judge(outcome) : "the suite is not usable";
+            if (wrong.empty()) wrong = leftWorkFile(outcome.files);
             if (!wrong.empty()) wrong += ", after the new start";
         }
         if (wrong.empty() && !shown) return computer.calls;
@@ -165,7 +175,9 @@ void sweep(const Operation& operation) {
     const char* setting = std::getenv("NAVRO_FAULT");
     const std::string choice = setting ? setting : "";
     const std::size_t skipped =
-        operation.from.empty() ? 0 : std::ranges::find(calls, operation.from) - calls.begin();
+        operation.from.empty() ? 0 : std::ranges::find_if(calls, [&](const std::string& call) {
+                                         return call.starts_with(operation.from);
+                                     }) - calls.begin();
     ASSERT_LT(skipped, calls.size());
     const std::size_t stride = std::size(kinds) * (calls.size() - skipped) / sampleSize + 1;
     std::set<std::string> unseen(operation.watched.begin(), operation.watched.end());

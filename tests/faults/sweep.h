@@ -42,7 +42,7 @@ struct Operation {
     std::function<bool(const Files&)> done;
     // What is said only when it is done, if anything.
     std::string success;
-    // The call with which it begins, when those before only prepare for it.
+    // The beginning of the call with which it begins, when those before only prepare for it.
     std::string from;
     // Faults that once did harm, as a kind and the beginning of a call: "kill ZELDOMAR write D/X".
     std::vector<std::string> watched;

@@ -71,7 +71,8 @@ inline Tree treeOf(const std::string& folder) {
     if (!std::filesystem::exists(folder)) return {{"(none)", ""}};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().lexically_relative(folder);
-        if (name.starts_with('.')) continue;  // the disk's label
+        // The machine's own files: the disk's label, the note of its work files.
+        if (entry.path().filename().native().starts_with('.')) continue;
         if (entry.is_regular_file())
             tree[name] = launcher::readHostFile(entry.path()).value_or("");
         else if (entry.is_directory() && std::filesystem::is_empty(entry))

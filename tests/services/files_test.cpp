@@ -56,7 +56,7 @@ TEST_F(Files, ACopyGoesWhereItIsTold) {
                  {"12", 1, InCoda, -1, Esito::Fatto, "12abcd"},
                  {"123456", 2, 3, 2, Esito::Fatto, "12bc56"},
                  {"missing", 1, 1, -1, Esito::NonScritto, "missing"},
-                 {"12", 3, Crea, 5, Esito::NonLetto, "cd"}};
+                 {"12", 3, Crea, 5, Esito::NonLetto, "12"}};
     for (const auto& [before, from, to, count, result, after, dated] : cases) {
         machine::files::remove("C:\\B");
         if (before != "missing") pc.writeFile("C:\\B", before);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
@@ -41,7 +42,10 @@ std::string handOver(const Session::Entry& entry) {
 
 bool crashed(const Run& run, int kills) {
     const auto isCrash = [](const std::string& line) { return line.starts_with("crash "); };
-    return run.status > Run::scriptRanOut || std::ranges::count_if(run.transcript, isCrash) > kills ||
+    // A test may kill the launcher itself.
+    const bool killedByTest = kills > 0 && run.status == 128 + SIGKILL;
+    return (run.status > Run::scriptRanOut && !killedByTest) ||
+           std::ranges::count_if(run.transcript, isCrash) > kills ||
            run.errors.find("Sanitizer") != std::string::npos ||
            run.errors.find("runtime error:") != std::string::npos;
 }
