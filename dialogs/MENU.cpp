@@ -123,6 +123,7 @@ void ImpostaFineLettura(MenuAperto& aperto) {
 // A character typed ahead starts the search at once; any other key was meant for what came before, and the
 // user hears that it went nowhere. The release of a click is no key of the user's.
 void RaccogliTastoAnticipato(MenuAperto& aperto) {
+    AttendiFineSegnali();
     const auto grezzo = LeggiTasto();
     if (!grezzo) return;
     const TastoPremuto tasto = InterpretaTasto(*grezzo, TastiComando::Nessuno);

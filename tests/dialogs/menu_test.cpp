@@ -79,6 +79,16 @@ TEST_F(MenuTest, KeysTypedAheadOfTheMenuAndOfTheFieldAfterIt) {
     }
 }
 
+// The menu is heard once its tones have sounded.
+TEST_F(MenuTest, AKeyTypedWhileItsTonesSoundIsTypedAhead) {
+    setLevel(Assistenza::Minima);
+    const ValoreTemporaneo suoni(EffettiSonori, true);
+    Menu menu = fruit();
+    press("pace 100 {Down};key Enter");
+    EXPECT_EQ(ScegliVoceMenu(menu), Tasto::Invio);
+    EXPECT_EQ(menu.scelta, 1);
+}
+
 TEST_F(MenuTest, TheKeyThatStopsTheReadingOfAllItemsStillMoves) {
     Menu menu = fruit();
     press("key F7;until Uva;now Down;key Enter");
