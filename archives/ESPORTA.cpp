@@ -88,6 +88,8 @@ std::string ChiediFileDiTesto() {
 
 std::optional<Posto> ChiediPosto(const std::string& percorso) {
     if (DimensioneFile(percorso) <= 0) return Posto::Sovrascrive;
+    // The file is there already: no key typed after its name may choose to overwrite it.
+    SegnaleErrore();
     ParlaTesto("Posizione nel ≡file di testo:");
     const auto scelta =
         ScegliTra("scèlta posizione nel ≡file di testo",

@@ -97,7 +97,10 @@ CodiceTasto MostraMessaggio(std::string_view testo, Voce voce, Attesa attesa) {
         return Tasto::Invio;
     }
     // A key typed before the message was heard must not dismiss it.
-    if (attesa != Attesa::ATempo) SvuotaTastiera();
+    if (attesa != Attesa::ATempo) {
+        AttendiFineSegnali();
+        SvuotaTastiera();
+    }
     ParlaMessaggio(testo, voce);
     CodiceTasto tasto = Tasto::Invio;
     if (attesa != Attesa::ATempo) {

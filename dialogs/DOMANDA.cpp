@@ -108,7 +108,10 @@ void DisegnaRisposte(const DomandaAperta& aperta) {
 void Presenta(const DomandaAperta& aperta) {
     // A key typed before the question was heard must not answer it. In a form the question is one more
     // field of the record being typed.
-    if (!aperta.InModulo()) SvuotaTastiera();
+    if (!aperta.InModulo()) {
+        AttendiFineSegnali();
+        SvuotaTastiera();
+    }
     const std::string& testo = aperta.intestazione.testo;
     ParlaTesto(AssistenzaMassima() || TipoSintetizzatore == Sintetizzatore::Difon ? TestoDomanda(testo)
                                                                                   : testo);

@@ -120,12 +120,15 @@ void ImpostaFineLettura(MenuAperto& aperto) {
     if (LivelloParlato == Parlato::Spento) VaiAllaVoce(aperto, aperto.fineLettura);
 }
 
-// A character typed ahead starts the search at once; any other key was meant for what came before.
+// A character typed ahead starts the search at once; any other key was meant for what came before, and the
+// user hears that it went nowhere. The release of a click is no key of the user's.
 void RaccogliTastoAnticipato(MenuAperto& aperto) {
+    AttendiFineSegnali();
     const auto grezzo = LeggiTasto();
     if (!grezzo) return;
     const TastoPremuto tasto = InterpretaTasto(*grezzo, TastiComando::Nessuno);
-    if (tasto.codice != Tasto::Carattere) return SvuotaTastiera();
+    if (TastoDelMouse(tasto.codice)) return SvuotaTastiera();
+    if (tasto.codice != Tasto::Carattere) return SegnaleErrore();
     aperto.prossimoTasto = tasto;
     aperto.zitta = true;
 }

@@ -132,6 +132,8 @@ bool RinominaEsistente(const std::string& percorso) {
 // True when the name may be used, for the file that has it or for a new one.
 bool RisolviFileEsistente(const std::string& percorso) {
     enum Soluzione { Lavora = 1, Rinomina, Cancella, Informazioni, Cambia };
+    // The keys typed after the name were meant for a new file, not for what becomes of this one.
+    SegnaleErrore();
     ParlaTesto("il ≡file: ≡≡" + percorso + "≡, è già esistente.");
     for (int voce = Lavora; voce != Cambia;) {
         voce = ScegliTra("≡file ≡≡" + percorso + "≡ già esistente.",

@@ -69,7 +69,10 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
         case Call::readEvent: return lookAtKeyboard(true);
         case Call::peekEvent: return lookAtKeyboard(false);
         case Call::putBack: events_.putBack(request.event); break;
-        case Call::flushKeyboard: events_.flush(); break;
+        case Call::flushKeyboard:
+            user_.catchUp(events_);
+            events_.flush();
+            break;
         case Call::waitFor: return {waitForEvent(request.seconds, Attention::withDeadline)};
         case Call::waitIdle: return {waitForEvent(request.seconds, Attention::idle)};
         case Call::mark: return {.number = events_.mark()};

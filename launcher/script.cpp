@@ -157,13 +157,7 @@ void Script::pass(double seconds, Attention attention, EventQueue& events) {
         // Pressed when its moment comes, whether or not the program is waiting for it.
         const std::int64_t due = stepBegan_ + step.microseconds;
         if (virtualTime() < due) advance(std::min(length, due - virtualTime()));
-        // Keys whose moments have all come wait together, as for a program that was busy.
-        while (!steps_.empty() && steps_.front().kind == paced &&
-               virtualTime() >= stepBegan_ + steps_.front().microseconds) {
-            press(steps_.front(), events);
-            finishStep();
-        }
-        return;
+        return catchUp(events);
     } else if (idle || (step.kind == now && notices(attention, step.text))) {
         if (step.kind == until) {
             throw std::runtime_error("Il programma attende un tasto senza aver detto \"" + step.text +
@@ -176,6 +170,15 @@ void Script::pass(double seconds, Attention attention, EventQueue& events) {
     }
     giveUpIfStuck(length);
     advance(length);
+}
+
+// Keys whose moments have all come wait together, as for a program that was busy.
+void Script::catchUp(EventQueue& events) {
+    while (!steps_.empty() && steps_.front().kind == Step::Kind::paced &&
+           virtualTime() >= stepBegan_ + steps_.front().microseconds) {
+        press(steps_.front(), events);
+        finishStep();
+    }
 }
 
 bool Script::pressesAtNextLook() const {

@@ -26,6 +26,7 @@ public:
     // Throws ScriptRanOut, or std::runtime_error when the program does not do what the script waits for.
     void pass(double seconds, Attention attention, EventQueue& events) override;
     bool pressesAtNextLook() const override;
+    void catchUp(EventQueue& events) override;
     void hear(std::string_view text) override;
 
 private:

@@ -18,6 +18,8 @@ public:
     virtual void pass(double seconds, Attention attention, EventQueue& events) = 0;
     // Whether a look at the keyboard would itself bring an event.
     virtual bool pressesAtNextLook() const { return false; }
+    // Puts in the keyboard the keys pressed by now, for a program that empties it without a look.
+    virtual void catchUp(EventQueue& /*events*/) {}
     // The text, in UTF-8, has been handed to the voice.
     virtual void hear(std::string_view /*text*/) {}
 };

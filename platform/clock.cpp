@@ -67,4 +67,8 @@ void speaker::beep() {
     tone(800, 4);
 }
 
+void speaker::awaitSilence() {
+    link::call({.call = link::Call::newAwaitSilence});
+}
+
 }  // namespace machine

@@ -25,6 +25,8 @@ constexpr double ticksPerSecond = 18.2;
 // The sound is queued behind what is already sounding, and the call returns without waiting for it.
 void tone(int hertz, double ticks);
 void beep();
+// Sleeps until what was queued has sounded.
+void awaitSilence();
 
 }  // namespace speaker
 }  // namespace machine

@@ -39,7 +39,8 @@ void ControllaSegnaleOrario() {
     const bool diDomani = Sinistra(ora, 2) > "20" && ProssimoSegnaleOrario.starts_with("00");
     if (ora < ProssimoSegnaleOrario || diDomani) return;
     CalcolaSegnaleOrario();
-    SegnaleErrore();
+    // The signal asks nothing: the keys typed ahead are the user's, and the time is spoken keeping them.
+    SegnalePasso();
     ParlaOra(true);
 }
 

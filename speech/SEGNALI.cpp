@@ -15,6 +15,10 @@ void SegnalePasso() {
     if (EffettiSonori) machine::speaker::beep();
 }
 
+void AttendiFineSegnali() {
+    machine::speaker::awaitSilence();
+}
+
 void SegnaleConferma() {
     for (const int hertz : {555, 1110, 1665}) EffettoSonoro(hertz);
 }

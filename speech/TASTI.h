@@ -82,6 +82,9 @@ void SegnaleErrore();
 void SegnalePasso();
 void SegnaleConferma();
 void SegnaleFineElenco();
+// Waits until the signals already given have sounded: a key typed meanwhile was typed before what follows
+// them could be heard.
+void AttendiFineSegnali();
 // A tone, when sound effects are on.
 void EffettoSonoro(int hertz, double battiti = 1);
 void CommutaEffettiSonori();

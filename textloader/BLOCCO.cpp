@@ -70,6 +70,8 @@ bool InserisciInTestoCaricato(const Blocco& blocco, const Caricati& caricati, in
 bool ScriviInAltroFile(const Blocco& blocco, const std::string& destinazione) {
     std::optional<Posto> posto = Posto::Altro;
     if (DimensioneFile(destinazione) > 0) {
+        // The file is there already: no key typed before this may choose to overwrite it.
+        SegnaleErrore();
         posto = ScegliPosto(blocco, "Sovrascrivere il ≡file preesistente" + Parte::Dettagli +
                                         "Il contenuto attuale del ≡file: ≡≡" + destinazione +
                                         "≡, sarà cancelltato, e sostituito con il contenuto " +

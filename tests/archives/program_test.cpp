@@ -342,6 +342,15 @@ TEST_F(Archives, Exports) {
     expectFile(P, dbf({fields[0]}, {" Rosso", " Bianche", " Ferroso"}));
 }
 
+// The keys typed after the name of a text that exists choose nothing for it.
+TEST_F(Archives, KeysTypedAheadDoNotOverwriteAnExistingText) {
+    const std::string text = "C:\\DATI\\T.TXT";
+    session.writeFile(text, "prima");
+    run(item(7) + item(1) + "pace 0 " + text + "{Enter}s{Enter}\n" + item(2) + keys("+ Enter") + item(1) +
+        item(3) + item(2) + keys("n") + keep);
+    expectFile(text, "prima\r\nRosso  ;10.00\r\nBianche;-5.00\r\nFerroso;7.00 \r\n");
+}
+
 // Esc in the menus that shape the text gives up, as in every other menu of the export.
 TEST_F(Archives, EscInTheMenusOfTheTextsShapeWritesNothing) {
     const std::string text = "C:\\DATI\\T.TXT", toText = item(7) + item(1) + enter(text) + keys("+ Enter");

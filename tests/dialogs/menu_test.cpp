@@ -5,6 +5,7 @@
 #include "dialogs/LOCALI.h"
 #include "dialogs/SUBCAMPO.h"
 #include "dialogs/SUBMENU.h"
+#include "platform/keyboard.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 using namespace std::string_literals;
@@ -48,25 +49,44 @@ TEST_F(MenuTest, AtFullAssistanceServicesAnnounceItAndItemsAreNumbered) {
 }
 
 // A letter typed before the menu was heard searches, and the keys after the choice go to the field that
-// follows; any other key typed that early is dropped with all the others.
+// follows; any other key typed that early is dropped with all the others, and the error signal says so as
+// soon as the menu's tones have sounded. The release of a click is no key of the user's.
 TEST_F(MenuTest, KeysTypedAheadOfTheMenuAndOfTheFieldAfterIt) {
     const struct {
         const char* keys;
         int item;
         const char* value;
+        bool released, refused;
     } cases[] = {
-        {"pace 0 u{Enter}xy{Enter}", 3, "xy"},
-        {"pace 0 {Up}{Enter}xy{Enter};key Up Enter;type z;key Enter", 5, "z"},
+        {"pace 0 u{Enter}xy{Enter}", 3, "xy", false, false},
+        {"pace 0 {Up}{Enter}xy{Enter};key Up Enter;type z;key Enter", 5, "z", false, true},
+        {"key u Enter;type xy;key Enter", 3, "xy", true, false},
     };
-    for (const auto& [keys, item, value] : cases) {
+    for (const auto& [keys, item, value, released, refused] : cases) {
         Menu menu = fruit();
         Campo field{.definizione = "  9  Nome"};
         press(keys);
+        if (released)
+            machine::keyboard::putBack({.kind = machine::InputEvent::Kind::mouseUp, .row = 20, .column = 1});
         EXPECT_EQ(ScegliVoceMenu(menu), Tasto::Invio) << keys;
         EXPECT_EQ(ImmettiCampo(field), Tasto::Invio) << keys;
         EXPECT_EQ(menu.scelta, item) << keys;
         EXPECT_EQ(field.valore, value) << keys;
+        const auto heard = machine.transcript();
+        const auto tones = std::ranges::find(heard, "tone 1665");
+        ASSERT_LT(tones + 1, heard.end()) << keys;
+        EXPECT_EQ(tones[1] == "tone 800", refused) << keys << "\n" << testing::PrintToString(heard);
     }
+}
+
+// The menu is heard once its tones have sounded.
+TEST_F(MenuTest, AKeyTypedWhileItsTonesSoundIsTypedAhead) {
+    setLevel(Assistenza::Minima);
+    const ValoreTemporaneo suoni(EffettiSonori, true);
+    Menu menu = fruit();
+    press("pace 100 {Down};key Enter");
+    EXPECT_EQ(ScegliVoceMenu(menu), Tasto::Invio);
+    EXPECT_EQ(menu.scelta, 1);
 }
 
 TEST_F(MenuTest, TheKeyThatStopsTheReadingOfAllItemsStillMoves) {

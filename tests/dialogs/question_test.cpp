@@ -68,6 +68,17 @@ TEST_F(QuestionTest, AndAMessageTakeNoKeyTypedBeforeThem) {
     EXPECT_THAT(machine.spoken(), HasSubstr("Inserisci il disco"));
 }
 
+// Nor one typed while the signal before them still sounds, and they cannot be heard yet.
+TEST_F(QuestionTest, AndAMessageTakeNoKeyTypedWhileTheSignalBeforeThemSounds) {
+    const ValoreTemporaneo suoni(EffettiSonori, true);
+    press("pace 100 s;key n");
+    SegnaleErrore();
+    EXPECT_FALSE(Conferma("Vuoi"));
+    press("pace 100 x;key Enter");
+    SegnaleErrore();
+    EXPECT_EQ(MostraMessaggio("Inserisci il disco", Voce::Corrente, Attesa::Tasto), Tasto::Invio);
+}
+
 TEST(QuestionText, MarksWhereTheQuestionBegins) {
     EXPECT_EQ(TestoDomanda("Esiste. Sostituire?"), "Esiste. Domànda: Sostituire?");
     EXPECT_EQ(TestoDomanda("Cancellare A.TXT?"), "Domànda: Cancellare A.TXT?");

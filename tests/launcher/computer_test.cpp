@@ -109,6 +109,17 @@ TEST(Script, PacedKeysKeepTheirIntervalsAndInterruptAWait) {
     EXPECT_EQ(waitingKeys(), "bcd");
 }
 
+// They were pressed, even if the program has not looked at the keyboard since.
+TEST(Script, PacedKeysWhoseMomentHasComeAreEmptiedWithTheKeyboard) {
+    TestMachine machine;
+    machine.script("pace 0 ab\npace 50 c");
+    const double start = clock::elapsed();
+    keyboard::flush();
+    EXPECT_TRUE(keyboard::waitFor(1));
+    EXPECT_DOUBLE_EQ(clock::elapsed() - start, 0.05);
+    EXPECT_EQ(waitingKeys(), "c");
+}
+
 TEST(Script, WaitLetsTheClockRunAcrossMidnightBeforeTheNextKey) {
     TestMachine machine;
     clock::set({2024, 2, 28, 23, 59, 50});

@@ -292,3 +292,11 @@ TEST_F(Chooser, ANewFileGetsItsFoldersAndNeverOverwrites) {
     EXPECT_EQ(create(Filtro::Tutti, "NOTE.OLD", "key Down Down Enter"), "C:\\DATI\\NOTE.OLD");
     EXPECT_FALSE(pc.exists("C:\\DATI\\NOTE.OLD"));
 }
+
+// Keys typed after the name were meant for the new file: none of them may delete the one that exists.
+TEST_F(Chooser, KeysTypedAheadOfAnExistingNameChooseNothingForIt) {
+    EXPECT_EQ(choose(Filtro::Tutti, ModoScelta::DallaCartella,
+                     "type c\nkey Enter Ctrl+Y\npace 0 NOTE.TXT{Enter}Caso{Enter}\nkey Enter"),
+              "C:\\DATI\\NOTE.TXT");
+    EXPECT_TRUE(pc.exists("C:\\DATI\\NOTE.TXT"));
+}

@@ -263,6 +263,16 @@ TEST_F(Keys, AKeyThatInterruptsTheTimeArrivesOnceAndOneThatStopsTheAlarmNever) {
     }
 }
 
+TEST_F(Keys, KeysTypedAheadOutliveTheTimeSignal) {
+    IntervalloSegnaleOrario = 15;
+    ProssimoSegnaleOrario = "14:30:00";
+    pc.script("pace 0 abc");
+    EXPECT_EQ(InterpretaTasto().testo, "a");
+    EXPECT_EQ(InterpretaTasto().testo, "b");
+    EXPECT_EQ(InterpretaTasto().testo, "c");
+    EXPECT_EQ(pc.spoken(), "Ore: 14, e 30.\n");
+}
+
 TEST_F(Keys, AnAlarmThatNobodyHearsRingsFiveTimesAndWaits) {
     OraAvviso = "14:30:05";
     SalvaConfigurazione();

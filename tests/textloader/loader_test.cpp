@@ -183,7 +183,9 @@ TEST_F(Loader, BlockGoesWhereTheUserSays) {
     const std::pair<const char*, const char*> cases[] = {{"key Enter", "blockold"},
                                                          {"key Down Enter", "oldblock"},
                                                          {"key Up Enter", "block"},
-                                                         {"key Esc", "old"}};
+                                                         {"key Esc", "old"},
+                                                         // typed before the file was found to exist
+                                                         {"pace 0 s{Enter}\nkey Enter", "blockold"}};
     for (const auto& [script, content] : cases) {
         session.writeFile("C:\\D.TXT", "old");
         const auto run = writeBlock("C:\\D.TXT", script);
