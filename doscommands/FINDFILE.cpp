@@ -35,7 +35,11 @@ CodiceTasto ChiediModello(const std::string& dove, TastiLocali tasti, bool anche
         const CodiceTasto tasto = ImmettiCampo(campo);
         const bool rinuncia = tasto == Tasto::Esc || Rifila(campo.valore).empty();
         if (AbbandonaMenu || (rinuncia && !ancheConEsc)) return Tasto::Esc;
-        if (ControllaNomeFile(campo.valore, "FJ") != ErroreNome::Nessuno) continue;
+        if (ControllaNomeFile(campo.valore, "FJ") != ErroreNome::Nessuno) {
+            // Where Esc is no giving up, it still leaves the field: the search keeps the pattern it had.
+            if (tasto == Tasto::Esc) return tasto;
+            continue;
+        }
         modello = campo.valore;
         return tasto;
     }

@@ -65,6 +65,7 @@ TEST_F(Search, ByNameAndByWord) {
         {byWord, "key Enter", {}},
         {byWord, "type rosa\nkey Shift+F5\n" + enter("*.txt") + all, {b, c}},
         {byWord, "type rosa\nkey Shift+F5 Esc\n" + all, {b, d, c}},
+        {byWord, "type rosa\nkey Shift+F5\ntype d|.*\nkey Esc\n" + all, {b, d, c}},
         {several, "type a+b\nkey Shift+F5 Ctrl+Y\ntype *.txt\nkey Shift+F5\n" + enter("iris") + "key s", {a}},
         {byWord, enter("a\">X.TXT") + "key s", {e}},
     };
