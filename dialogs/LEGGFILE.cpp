@@ -75,6 +75,16 @@ void CambiaBlocco(Navigazione& nav, std::string_view blocco, int posizione) {
     nav.posizione = posizione;
 }
 
+// Where a movement back from the start of a block lands in the block before, which ends with a line end: a
+// word is the last one before it.
+int UltimaPosizione(std::string_view blocco, Unita unita) {
+    int posizione = Lunghezza(blocco);
+    if (unita == Unita::Parola) {
+        while (posizione > 1 && SeparaParole(CarattereIn(blocco, posizione))) --posizione;
+    }
+    return posizione;
+}
+
 void ServiTastoLettore(Navigazione& nav, Pagine* pagine) {
     const CodiceTasto tasto = nav.tasto.codice;
     if (tasto == Tasto::F1) {
@@ -104,7 +114,7 @@ void PercorriTesto(std::string_view testo, bool annidato, Pagine* pagine = nullp
             // The reading goes on into the next block as it would have gone on in this one.
             CambiaBlocco(nav, pagine->Blocco(), 1);
         } else if (fuori && nav.posizione == 0 && pagine && pagine->Indietro()) {
-            CambiaBlocco(nav, pagine->Blocco(), Lunghezza(pagine->Blocco()));
+            CambiaBlocco(nav, pagine->Blocco(), UltimaPosizione(pagine->Blocco(), nav.unita));
         } else if (fuori && nav.posizione == 0) {
             MostraMessaggio("Inìzio testo", Voce::Messaggi);
             nav.posizione = 1;
