@@ -239,7 +239,9 @@ bool CompletaRipristino(const std::string& archivio) {
 void RiconosciCopia(int numero) {
     if (ConCopia(numero) && !CopiaPropria(numero)) MettiDaParte(numero);
     if (!ConCopia(numero)) Ritrova(numero);
-    // What a session left behind is in question once the archive has been written since.
+    // What a session left behind is in question once the archive has been written since. A slot already
+    // changed needs no reading of the two files, which may be large.
+    if (Caricati[numero].archivioModificato) return;
     const FileArchivio copia = CopiaDelloSlot(numero), archivio = FileDi(Caricati[numero].percorso);
     if (CopiaPropria(numero) &&
         !(StessiByte(copia.record, archivio.record) && StessiByte(copia.memo, archivio.memo)))
