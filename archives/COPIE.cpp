@@ -93,13 +93,14 @@ void MettiDaParte(int numero) {
     }
 }
 
-// Copies of the slot's archive that were put aside, or left under another slot's number.
+// Copies of the slot's archive that were put aside, or left under another slot's number: 0 too, through
+// which a slot's files pass when the slots are put in another order.
 void Ritrova(int numero) {
     const auto note = machine::files::find(CartellaTemp + "ORIGNAVR.*", {});
     if (!note) return;
     for (const auto& nota : *note) {
         const int n = ValoreIntero(Destra(nota.name, 3));
-        if (n < 1 || n == numero || !ConCopia(n)) continue;
+        if (n < 0 || n == numero || !ConCopia(n)) continue;
         const auto origine = OrigineCopia(n);
         if (!origine || !StessoArchivio(*origine, Caricati[numero].percorso)) continue;
         if (!NumeroLibero(numero)) MettiDaParte(numero);

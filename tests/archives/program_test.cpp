@@ -485,6 +485,18 @@ TEST_F(BackupLeftByADeath, IsAskedAboutByItsArchiveAlone) {
     }
 }
 
+// A slot's files pass through number 0 while the slots are put in another order.
+TEST_F(BackupLeftByADeath, IsFoundWhereAMoveOfTheSlotsLeftIt) {
+    const std::string changed = dbf(fields, {rosso});
+    session.writeFile(P, changed);
+    session.writeFile("C:\\TMP\\EDITNAVR.000", original);
+    session.writeFile("C:\\TMP\\ORIGNAVR.000", P);
+    run(discard);
+    expectSaid({"Salvare le modifiche"});
+    expectFile(P, original);
+    EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.000"));
+}
+
 // With the slots of a new session in another order, and then saved under another name.
 TEST_F(BackupLeftByADeath, IsFoundFromAnotherSlotAndGoesBackUnderAnotherName) {
     session.writeFile(Q, original);
