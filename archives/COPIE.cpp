@@ -93,13 +93,14 @@ void MettiDaParte(int numero) {
     }
 }
 
-// Copies of the slot's archive that were put aside, or left under another slot's number.
+// Copies of the slot's archive that were put aside, or left under another slot's number: 0 too, through
+// which a slot's files pass when the slots are put in another order.
 void Ritrova(int numero) {
     const auto note = machine::files::find(CartellaTemp + "ORIGNAVR.*", {});
     if (!note) return;
     for (const auto& nota : *note) {
         const int n = ValoreIntero(Destra(nota.name, 3));
-        if (n < 1 || n == numero || !ConCopia(n)) continue;
+        if (n < 0 || n == numero || !ConCopia(n)) continue;
         const auto origine = OrigineCopia(n);
         if (!origine || !StessoArchivio(*origine, Caricati[numero].percorso)) continue;
         if (!NumeroLibero(numero)) MettiDaParte(numero);
@@ -239,7 +240,9 @@ bool CompletaRipristino(const std::string& archivio) {
 void RiconosciCopia(int numero) {
     if (ConCopia(numero) && !CopiaPropria(numero)) MettiDaParte(numero);
     if (!ConCopia(numero)) Ritrova(numero);
-    // What a session left behind is in question once the archive has been written since.
+    // What a session left behind is in question once the archive has been written since. A slot already
+    // changed needs no reading of the two files, which may be large.
+    if (Caricati[numero].archivioModificato) return;
     const FileArchivio copia = CopiaDelloSlot(numero), archivio = FileDi(Caricati[numero].percorso);
     if (CopiaPropria(numero) &&
         !(StessiByte(copia.record, archivio.record) && StessiByte(copia.memo, archivio.memo)))

@@ -22,7 +22,7 @@ void MostraTesto(std::string_view testo) {
 }
 
 // A file is read a block at a time, so that no text, however large, has to be held whole. Each block but the
-// last ends after a line end, when it has one.
+// last ends after a line end, or else after a blank, when it has one.
 class Pagine {
 public:
     Pagine(std::string_view nome, std::string primo) : nome_(nome), blocco_(std::move(primo)) {}
@@ -48,7 +48,13 @@ public:
     static std::string Leggi(std::string_view nome, std::int64_t da) {
         std::string blocco = CaricaBloccoFile(nome, da, BloccoLettura);
         if (Lunghezza(blocco) < BloccoLettura) return blocco;
-        if (const std::size_t capo = blocco.rfind('\n'); capo != std::string::npos) blocco.resize(capo + 1);
+        if (const std::size_t capo = blocco.rfind('\n'); capo != std::string::npos) {
+            blocco.resize(capo + 1);
+        } else if (const auto spazio = std::ranges::find_if(blocco.rbegin(), blocco.rend(), SeparaParole);
+                   spazio != blocco.rend()) {
+            // A text without line ends is not cut in the middle of a word either.
+            blocco.erase(spazio.base(), blocco.end());
+        }
         return blocco;
     }
 
@@ -73,6 +79,16 @@ void CambiaBlocco(Navigazione& nav, std::string_view blocco, int posizione) {
     nav.testo = blocco;
     nav.ultimo = Lunghezza(blocco);
     nav.posizione = posizione;
+}
+
+// Where a movement back from the start of a block lands in the block before, which ends with a line end: a
+// word is the last one before it.
+int UltimaPosizione(std::string_view blocco, Unita unita) {
+    int posizione = Lunghezza(blocco);
+    if (unita == Unita::Parola) {
+        while (posizione > 1 && SeparaParole(CarattereIn(blocco, posizione))) --posizione;
+    }
+    return posizione;
 }
 
 void ServiTastoLettore(Navigazione& nav, Pagine* pagine) {
@@ -104,7 +120,7 @@ void PercorriTesto(std::string_view testo, bool annidato, Pagine* pagine = nullp
             // The reading goes on into the next block as it would have gone on in this one.
             CambiaBlocco(nav, pagine->Blocco(), 1);
         } else if (fuori && nav.posizione == 0 && pagine && pagine->Indietro()) {
-            CambiaBlocco(nav, pagine->Blocco(), Lunghezza(pagine->Blocco()));
+            CambiaBlocco(nav, pagine->Blocco(), UltimaPosizione(pagine->Blocco(), nav.unita));
         } else if (fuori && nav.posizione == 0) {
             MostraMessaggio("Inìzio testo", Voce::Messaggi);
             nav.posizione = 1;

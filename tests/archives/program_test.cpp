@@ -449,13 +449,10 @@ void killAt(support::Session& session, const std::string& text) {
 
 // Killed at the closing question, the program leaves its backup; the next opening asks again, of its own
 // archive only.
-TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
-    const std::pair<const char*, std::string> changes[] = {
-        {"deleting every record", item(8) + item(4) + keys("s")},
-        {"deleting a field", item(6) + item(4) + keys("s") + item(1)},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
+class BackupLeftByADeath : public Archives {
+protected:
+    // P changed, and the backup of its original left behind. The changed archive.
+    std::string leaveBackup(const std::string& change) {
         session.writeFile(P, original);
         killAt(session, "Salvare le modifiche");
         session.writeFile("C:\\NAVRO\\TEMP\\ARCHVAR.TMP", loadedList({P}));
@@ -463,7 +460,25 @@ TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
         EXPECT_EQ(last.status, support::Run::userLeft) << last;
         session.useLauncher(NAVRO_LAUNCHER);
         const std::string changed = session.readFile(P);
-        ASSERT_NE(changed, original);
+        EXPECT_NE(changed, original);
+        return changed;
+    }
+    void expectNoBackup() {
+        for (const char* number : {"001", "002", "999"})
+            EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR." + std::string(number))) << number;
+    }
+};
+
+const std::string deleteAll = item(8) + item(4) + keys("s");
+
+TEST_F(BackupLeftByADeath, IsAskedAboutByItsArchiveAlone) {
+    const std::pair<const char*, std::string> changes[] = {
+        {"deleting every record", deleteAll},
+        {"deleting a field", item(6) + item(4) + keys("s") + item(1)},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const std::string changed = leaveBackup(change);
 
         session.writeFile(Q, original);
         run(leave, {Q});
@@ -475,8 +490,40 @@ TEST_F(Archives, ABackupLeftByADeathIsAskedAboutByItsArchiveAlone) {
         run(discard);
         expectSaid({"Salvare le modifiche"});
         expectFile(P, original);
-        EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.001"));
+        expectNoBackup();
     }
+}
+
+// A slot's files pass through number 0 while the slots are put in another order.
+TEST_F(BackupLeftByADeath, IsFoundWhereAMoveOfTheSlotsLeftIt) {
+    const std::string changed = dbf(fields, {rosso});
+    session.writeFile(P, changed);
+    session.writeFile("C:\\TMP\\EDITNAVR.000", original);
+    session.writeFile("C:\\TMP\\ORIGNAVR.000", P);
+    run(discard);
+    expectSaid({"Salvare le modifiche"});
+    expectFile(P, original);
+    EXPECT_FALSE(session.exists("C:\\TMP\\EDITNAVR.000"));
+}
+
+// With the slots of a new session in another order, and then saved under another name.
+TEST_F(BackupLeftByADeath, IsFoundFromAnotherSlotAndGoesBackUnderAnotherName) {
+    session.writeFile(Q, original);
+    leaveBackup(deleteAll);
+    run(leave + keys("n"), {Q, P});
+    expectSaid({"Salvare le modifiche all'archivio: TitoloP"});
+    EXPECT_FALSE(last.saidInOrder({"Salvare le modifiche", "Salvare le modifiche"})) << last;
+    expectFile(P, original);
+    expectFile(Q, original);
+    expectNoBackup();
+
+    const std::string changed = leaveBackup(deleteAll);
+    const std::string R = "C:\\DATI\\R.DBF";
+    run(keys("Esc Shift+F9") + choose(R), {Q, P});
+    expectFile(R, changed);
+    expectFile(P, original);
+    expectFile(Q, original);
+    expectNoBackup();
 }
 
 TEST_F(ChangedArchive, IsLeftAloneByAnUndoThatFindsNoBackup) {

@@ -125,6 +125,36 @@ TEST_F(Reader, ReadsAHugeFileABlockAtATime) {
     EXPECT_TRUE(spoken.starts_with("riga 1 riga 2 ") && Contiene(spoken, "riga 199999 riga 200000 "));
 }
 
+// Across the edge of the blocks in which a file is read, the keys say what they say in the whole text. In
+// the first text that edge falls in the third line, so the first block ends after the second, a long one; the
+// second text has no line end, and the edge falls in the word "confine". The first reading, cut by Enter, is
+// handed to the voice a block at a time.
+TEST_F(Reader, ReadsAcrossTheEdgeOfABlockAsInTheWholeText) {
+    const std::string first = "prima riga\r\n", third = "terza riga qui\r\n";
+    const std::string lines = first + std::string((1 << 20) - Lunghezza(first) - 2 - 6, 'x') + "\r\n" +
+                              third + "quarta riga\r\nultima",
+                      words = "prima " + std::string((1 << 20) - 6 - 4, 'x') + " confine dopo";
+    const std::pair<const std::string*, const char*> cases[] = {
+        {&lines, "Down Down Down Up Up Up"},
+        {&lines, "Down Ctrl+Right Ctrl+Right Ctrl+Left Ctrl+Left Ctrl+Left"},
+        {&lines, "Down Down Left Left Left Right Right Right"},
+        {&lines, "Down End Right Right Right"},
+        {&lines, "Down Down Down PageUp Down"},
+        {&words, "Ctrl+Right Ctrl+Right Ctrl+Right Ctrl+Left Ctrl+Left"}};
+    for (const auto& [text, keys] : cases) {
+        pc.writeFile("C:\\GRANDE.TXT", *text);
+        const auto reading = [&](const std::function<void()>& read) {
+            pc.script("now Enter\nkey " + std::string(keys) + " Esc");
+            read();
+            std::string spoken = said();
+            for (std::size_t x; (x = spoken.find("xxxx")) != std::string::npos;)
+                spoken.replace(x, spoken.find_first_not_of('x', x) - x, "<x>");
+            return spoken.substr(spoken.find('|'));
+        };
+        EXPECT_EQ(reading([] { LeggiFile("C:\\GRANDE.TXT"); }), reading([&] { LeggiTesto(*text); })) << keys;
+    }
+}
+
 TEST_F(Reader, WithSpeechOffKeepsTheTextInSightUntilItIsLeft) {
     LivelloParlato = Parlato::Spento;
     for (const char* key : {"Esc", "Enter"}) {
