@@ -67,12 +67,14 @@ DosError move(const Entry& from, const Entry& to, std::string_view namesake) {
     return DosError::none;
 }
 
-// As far as the host allows: the new content matters more than its trimmings.
+// As far as the host allows: the new content matters more than its trimmings. New content is a change to
+// be backed up, as after any write.
 void takeOverAttributes(const Entry& work, const Volume& volume, const Content& old) {
     const Handle handle = openForAttributes(work);
     fchmod(handle.get(), old.status.st_mode & ACCESSPERMS);
-    storeAttributes(handle.get(), old.status,
-                    attributesOf(joinHost(volume.slot->hostFolder.data(), old.path), old.status));
+    storeAttributes(
+        handle.get(), old.status,
+        attributesOf(joinHost(volume.slot->hostFolder.data(), old.path), old.status) | attribute::archive);
 }
 
 bool isHostName(std::string_view name) {

@@ -123,7 +123,8 @@ TEST_F(Files, ReplaceKeepsTheTargetsNameAndAttributes) {
     EXPECT_EQ(files::replace("WORK", alias), none);
     EXPECT_EQ(hostNames(c), Names{"Diario segreto.txt"});
     EXPECT_EQ(read(alias), "new");
-    EXPECT_EQ(files::info(alias)->attributes, attribute::hidden);
+    // The new content is a change to be backed up, whatever the old one was.
+    EXPECT_EQ(files::info(alias)->attributes, attribute::hidden | attribute::archive);
     EXPECT_EQ(fs::status(c / "Diario segreto.txt").permissions(), fs::perms(0600));
 
     EXPECT_EQ(files::replace(alias, "NUOVO"), none);
