@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/aliases.h"
@@ -132,14 +133,28 @@ DosError replace(std::string_view workFile, std::string_view target, std::string
     if (content->status.st_dev == work->status.st_dev && content->status.st_ino == work->status.st_ino)
         return DosError::accessDenied;
 
+    // Of a link the file that it leads to takes the new content, as a write through the link would, and the
+    // link stays.
+    Handle linked;
+    int toFolder = old->folder.descriptor();
+    std::string toName = old->hostName;
+    if (old->isLink()) {
+        const std::size_t slash = content->path.rfind('/');
+        linked = openBeneath(old->folder.volume.root->get(),
+                             slash == content->path.npos ? "." : content->path.substr(0, slash),
+                             O_RDONLY | O_DIRECTORY);
+        if (!linked) return DosError::accessDenied;
+        toFolder = linked.get();
+        toName = content->path.substr(slash + 1);
+    }
+
     takeOverAttributes(*work, old->folder.volume, *content);
     FolderChange source(work->folder), destination(old->folder);
-    if (renameat(work->folder.descriptor(), work->hostName.c_str(), old->folder.descriptor(),
-                 old->hostName.c_str()) != 0)
-        return work->lastError(Access::writing);
+    if (renameat(work->folder.descriptor(), work->hostName.c_str(), toFolder, toName.c_str()) != 0)
+        return errno == EXDEV ? DosError::accessDenied : work->lastError(Access::writing);
     source.removed(work->path.name);
     destination.added(old->path.name, old->hostName);
-    if (old->isFile()) addUsage(*old->folder.volume.slot, -old->status.st_size);
+    if (S_ISREG(content->status.st_mode)) addUsage(*old->folder.volume.slot, -content->status.st_size);
     return DosError::none;
 }
 

@@ -129,6 +129,15 @@ TEST_F(Files, ReplaceKeepsTheTargetsNameAndAttributes) {
 
     EXPECT_EQ(files::replace(alias, "NUOVO"), none);
     EXPECT_EQ(hostNames(c), Names{"NUOVO"});
+
+    // Of a link, the file that it leads to: the link stays.
+    hostWrite(c / "SUB/REAL", "old");
+    fs::create_symlink("SUB/REAL", c / "LINK");
+    ASSERT_EQ(write("WORK", "new"), none);
+    EXPECT_EQ(files::replace("WORK", "LINK"), none);
+    EXPECT_TRUE(fs::is_symlink(c / "LINK"));
+    EXPECT_EQ(read("SUB\\REAL"), "new");
+    EXPECT_EQ(hostNames(c), (Names{"LINK", "NUOVO", "SUB"}));
 }
 
 TEST_F(Files, AnUnnamedFileAppearsWholeOrNotAtAll) {
