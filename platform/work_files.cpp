@@ -1,12 +1,16 @@
 // Work files: their names, the note on each disk of the folders that may hold some, and their removal.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 #include <optional>
+#include <vector>
 
 #include "platform/aliases.h"
 #include "platform/codepage.h"
@@ -28,59 +32,76 @@ std::string workName(int number) {
     return std::string(workStem) + digits + std::string(workExtension);
 }
 
-// The disk notes each work file as it is made: the process that made it, its host file number and its host
-// path from the root. Only that very file is ever taken away, and only once its maker is gone: a file of the
-// user's that happens to have such a name, or one that another home of the same folder is still writing,
-// always stays.
-void noteWorkFile(const Entry& entry, const File& file) {
-    Status status;
-    if (fstat(file.hostDescriptor(), &status) != 0) return;
-    const Volume& volume = entry.folder.volume;
+// The disk notes each work file, before it is made and again once it is: the process that makes it, its host
+// file number (0 before), the second of its making and its host path from the root. Only that very file is
+// ever taken away, and only once its maker is gone: a file of the user's that happens to have such a name, or
+// one that another home of the same folder is still writing, always stays.
+struct NotedFile {
+    pid_t maker = getpid();
+    ino_t inode = 0;
+    std::int64_t since = 0;
+    std::string path;
+
+    std::string line() const {
+        return std::to_string(maker) + ' ' + std::to_string(inode) + ' ' + std::to_string(since) + ' ' +
+               path + '\n';
+    }
+};
+
+void note(const Volume& volume, const NotedFile& noted) {
     const Handle note = openBeneath(volume.root->get(), workNote, O_WRONLY | O_CREAT | O_APPEND);
     // In one write: a line cut short by a full disk names no file.
-    const std::string line = std::to_string(getpid()) + ' ' + std::to_string(status.st_ino) + ' ' +
-                             joinHost(entry.folder.path, codepage::toUtf8(entry.path.name)) + '\n';
+    const std::string line = noted.line();
     if (note && write(note.get(), line.data(), line.size()) < 0) return;
 }
 
-bool isRunning(pid_t process) {
-    return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
-}
-
-struct NotedFile {
-    pid_t maker = 0;
-    ino_t inode = 0;
-    std::string folder, name;
-};
-
 std::optional<NotedFile> parseNote(std::string_view line) {
     NotedFile noted;
-    const std::size_t first = line.find(' '), second = line.find(' ', first + 1);
-    if (second == line.npos) return std::nullopt;
-    const auto number = [](std::string_view digits, auto& value) {
-        return !digits.empty() && std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr ==
-                                      digits.data() + digits.size();
+    std::size_t at = 0;
+    const auto number = [&](auto& value) {
+        const std::size_t end = line.find(' ', at);
+        if (end == line.npos || end == at) return false;
+        const bool whole =
+            std::from_chars(line.data() + at, line.data() + end, value).ptr == line.data() + end;
+        at = end + 1;
+        return whole;
     };
-    if (!number(line.substr(0, first), noted.maker) ||
-        !number(line.substr(first + 1, second - first - 1), noted.inode))
-        return std::nullopt;
-    const std::string_view path = line.substr(second + 1);
-    const std::size_t slash = path.rfind('/');
-    noted.folder = slash == path.npos ? "" : path.substr(0, slash);
-    noted.name = path.substr(slash == path.npos ? 0 : slash + 1);
+    if (!number(noted.maker) || !number(noted.inode) || !number(noted.since)) return std::nullopt;
+    noted.path = line.substr(at);
     return noted;
 }
 
-// True when it was removed.
+// A process that has died but not yet been waited for runs no more.
+bool isRunning(pid_t process) {
+    if (process == getpid() || (kill(process, 0) != 0 && errno != EPERM)) return false;
+    const Handle stat(::open(("/proc/" + std::to_string(process) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
+    char text[512];
+    const ssize_t length = stat ? read(stat.get(), text, sizeof text - 1) : -1;
+    if (length <= 0) return true;
+    const std::string_view line(text, length);
+    const std::size_t end = line.rfind(')');
+    return end == line.npos || end + 2 >= line.size() || line[end + 2] != 'Z';
+}
+
+// Without its number the file is the one made after the note only if it was not there before; the host's
+// clock may lag ours by a tick.
 bool removeNoted(const Volume& volume, const NotedFile& noted) {
-    if (!isWorkFileName(noted.name) || noted.folder.find("..") != noted.folder.npos) return false;
-    const Handle folder = noted.folder.empty()
-                              ? Handle(dup(volume.root->get()))
-                              : openBeneath(volume.root->get(), noted.folder, O_RDONLY | O_DIRECTORY);
-    Status status;
-    return folder && fstatat(folder.get(), noted.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISREG(status.st_mode) && status.st_ino == noted.inode &&
-           unlinkat(folder.get(), noted.name.c_str(), 0) == 0;
+    const std::size_t slash = noted.path.rfind('/');
+    const std::string folder = slash == noted.path.npos ? "" : noted.path.substr(0, slash),
+                      name = noted.path.substr(slash == noted.path.npos ? 0 : slash + 1);
+    if (!isWorkFileName(name) || folder.find("..") != folder.npos) return false;
+    const Handle handle = folder.empty() ? Handle(dup(volume.root->get()))
+                                         : openBeneath(volume.root->get(), folder, O_RDONLY | O_DIRECTORY);
+    struct statx status {};
+    if (!handle ||
+        statx(handle.get(), name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME | STATX_CTIME,
+              &status) != 0 ||
+        !S_ISREG(status.stx_mode))
+        return false;
+    const std::int64_t made =
+        status.stx_mask & STATX_BTIME ? status.stx_btime.tv_sec : status.stx_ctime.tv_sec;
+    if (noted.inode != 0 ? status.stx_ino != noted.inode : made < noted.since - 1) return false;
+    return unlinkat(handle.get(), name.c_str(), 0) == 0;
 }
 
 void removeLeftWorkFiles(char drive) {
@@ -94,15 +115,23 @@ void removeLeftWorkFiles(char drive) {
         char block[4096];
         for (ssize_t count; (count = read(note.get(), block, sizeof block)) > 0;) lines.append(block, count);
     }
+    std::vector<NotedFile> notes;
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1)
+        if (auto noted = parseNote(std::string_view(lines).substr(start, end - start)))
+            notes.push_back(*noted);
     std::string kept;
     bool removed = false;
-    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1) {
-        const auto noted = parseNote(std::string_view(lines).substr(start, end - start));
-        if (!noted) continue;
-        if (isRunning(noted->maker))
-            kept.append(lines, start, end + 1 - start);
-        else
-            removed |= removeNoted(*volume, *noted);
+    for (auto noted = notes.begin(); noted != notes.end(); ++noted) {
+        if (isRunning(noted->maker)) {
+            kept += noted->line();
+            continue;
+        }
+        // A note made before the file stands only when none followed once it was made.
+        const bool made =
+            noted->inode == 0 && std::any_of(noted + 1, notes.end(), [&](const NotedFile& later) {
+                return later.maker == noted->maker && later.path == noted->path && later.inode != 0;
+            });
+        if (!made) removed |= removeNoted(*volume, *noted);
     }
     // The disk's usage is counted again when it is next needed.
     if (removed) volume->slot->used = -1;
@@ -132,12 +161,22 @@ Result<WorkFile> createWorkFile(std::string_view folder) {
         const std::string path = prefix + workName(next++);
         const auto entry = locateNew(path);
         if (!entry) return entry.error();
+        // A name that something has is never noted.
+        if (entry->exists() || entry->isDevice()) continue;
+        NotedFile noted{.since = std::time(nullptr),
+                        .path = joinHost(entry->folder.path, codepage::toUtf8(entry->path.name))};
+        if (entry->checkWritable() == DosError::none) note(entry->folder.volume, noted);
         auto file = File::open(path, OpenMode::createNew);
-        if (file) {
-            noteWorkFile(*entry, *file);
-            return WorkFile{*std::move(file), path};
+        if (!file) {
+            if (file.error() != DosError::accessDenied) return file.error();
+            continue;
         }
-        if (file.error() != DosError::accessDenied) return file.error();
+        Status status;
+        if (fstat(file->hostDescriptor(), &status) == 0) {
+            noted.inode = status.st_ino;
+            note(entry->folder.volume, noted);
+        }
+        return WorkFile{*std::move(file), path};
     }
     return DosError::accessDenied;
 }

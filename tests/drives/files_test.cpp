@@ -200,7 +200,7 @@ TEST_F(Files, OnlyTheWorkFileItselfGoesAndOnlyOnceItsMakerIsGone) {
     ASSERT_EQ(stat((c / "b/~LAV9999.$$$").c_str(), &status), 0);
     {
         std::ofstream note(c / ".navro-work", std::ios::app);
-        note << getppid() << ' ' << status.st_ino << " b/~LAV9999.$$$\n";
+        note << getppid() << ' ' << status.st_ino << " 0 b/~LAV9999.$$$\n";
     }
 
     files::removeLeftWorkFiles();
