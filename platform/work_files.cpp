@@ -1,4 +1,4 @@
-// Work files: their names, the note on each disk of the folders that may hold some, and their removal.
+// Work files: their names, the note on each disk of those made on it, and their removal.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,7 +15,6 @@
 #include "platform/aliases.h"
 #include "platform/codepage.h"
 #include "platform/entry.h"
-#include "platform/shared_state.h"
 
 namespace machine::files {
 
