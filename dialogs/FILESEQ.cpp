@@ -56,8 +56,10 @@ FileDiLavoro::FileDiLavoro(std::string_view destinazione, std::string_view omoni
 }
 
 FileDiLavoro::~FileDiLavoro() {
+    // Once its diskette has been taken out, the name may be that of another disk's file.
+    const bool inserito = !file_.isOpen() || static_cast<bool>(file_.read({}));
     file_.close();
-    if (!nome_.empty()) machine::files::remove(nome_);
+    if (!nome_.empty() && inserito) machine::files::remove(nome_);
 }
 
 bool FileDiLavoro::Scrivi(std::string_view byte) {

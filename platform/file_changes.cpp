@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/aliases.h"
@@ -67,12 +68,14 @@ DosError move(const Entry& from, const Entry& to, std::string_view namesake) {
     return DosError::none;
 }
 
-// As far as the host allows: the new content matters more than its trimmings.
+// As far as the host allows: the new content matters more than its trimmings. New content is a change to
+// be backed up, as after any write.
 void takeOverAttributes(const Entry& work, const Volume& volume, const Content& old) {
     const Handle handle = openForAttributes(work);
     fchmod(handle.get(), old.status.st_mode & ACCESSPERMS);
-    storeAttributes(handle.get(), old.status,
-                    attributesOf(joinHost(volume.slot->hostFolder.data(), old.path), old.status));
+    storeAttributes(
+        handle.get(), old.status,
+        attributesOf(joinHost(volume.slot->hostFolder.data(), old.path), old.status) | attribute::archive);
 }
 
 bool isHostName(std::string_view name) {
@@ -130,14 +133,28 @@ DosError replace(std::string_view workFile, std::string_view target, std::string
     if (content->status.st_dev == work->status.st_dev && content->status.st_ino == work->status.st_ino)
         return DosError::accessDenied;
 
+    // Of a link the file that it leads to takes the new content, as a write through the link would, and the
+    // link stays.
+    Handle linked;
+    int toFolder = old->folder.descriptor();
+    std::string toName = old->hostName;
+    if (old->isLink()) {
+        const std::size_t slash = content->path.rfind('/');
+        linked = openBeneath(old->folder.volume.root->get(),
+                             slash == content->path.npos ? "." : content->path.substr(0, slash),
+                             O_RDONLY | O_DIRECTORY);
+        if (!linked) return DosError::accessDenied;
+        toFolder = linked.get();
+        toName = content->path.substr(slash + 1);
+    }
+
     takeOverAttributes(*work, old->folder.volume, *content);
     FolderChange source(work->folder), destination(old->folder);
-    if (renameat(work->folder.descriptor(), work->hostName.c_str(), old->folder.descriptor(),
-                 old->hostName.c_str()) != 0)
-        return work->lastError(Access::writing);
+    if (renameat(work->folder.descriptor(), work->hostName.c_str(), toFolder, toName.c_str()) != 0)
+        return errno == EXDEV ? DosError::accessDenied : work->lastError(Access::writing);
     source.removed(work->path.name);
     destination.added(old->path.name, old->hostName);
-    if (old->isFile()) addUsage(*old->folder.volume.slot, -old->status.st_size);
+    if (S_ISREG(content->status.st_mode)) addUsage(*old->folder.volume.slot, -content->status.st_size);
     return DosError::none;
 }
 

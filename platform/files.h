@@ -120,14 +120,16 @@ DosError removeLinks(std::string_view folder);
 // `namesake` is as in File::open.
 DosError rename(std::string_view from, std::string_view to, std::string_view namesake = {});
 // Puts a finished work file of the same drive in the place of `target` in one step, whether that exists or
-// not. The target keeps its long name and attributes; a read-only one is accessDenied. A new target is named
-// as by File::open.
+// not. The target keeps its long name and attributes, and is marked as changed; a read-only one is
+// accessDenied. Of a link, the file that it leads to takes the content. A new target is named as by
+// File::open.
 DosError replace(std::string_view workFile, std::string_view target, std::string_view namesake = {});
 
 // A file is written whole under a work name beside its target, given its date, and only then put in its
 // place by replace or rename: no file under its own name is ever half written. A work file that a program
 // left when it died holds nothing that is not whole elsewhere, and removeLeftWorkFiles, at the next start
-// that finds its disk in the drive, takes it away. Nothing else has a name of that form.
+// that finds its disk in the drive, takes it away: that very file, once the program that made it is gone,
+// and never another that happens to have such a name.
 struct WorkFile {
     File file;
     std::string path;

@@ -1,14 +1,20 @@
-// Work files: their names, the note on each disk of the folders that may hold some, and their removal.
+// Work files: their names, the note on each disk of those made on it, and their removal.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
-#include <set>
-#include <tuple>
+#include <ctime>
+#include <optional>
+#include <vector>
 
 #include "platform/aliases.h"
+#include "platform/codepage.h"
 #include "platform/entry.h"
-#include "platform/shared_state.h"
 
 namespace machine::files {
 
@@ -25,58 +31,115 @@ std::string workName(int number) {
     return std::string(workStem) + digits + std::string(workExtension);
 }
 
-// Each folder is noted once for each disk that a program writes to. Most work files go where one went
-// before, and need not be looked for to know it.
-std::pair<std::string, std::uint32_t> lastNoted;
+// The disk notes each work file, before it is made and again once it is: the process that makes it, its host
+// file number (0 before), the second of its making and its host path from the root. Only that very file is
+// ever taken away, and only once its maker is gone: a file of the user's that happens to have such a name, or
+// one that another home of the same folder is still writing, always stays.
+struct NotedFile {
+    pid_t maker = getpid();
+    ino_t inode = 0;
+    std::int64_t since = 0;
+    std::string path;
 
-std::uint32_t insertionsOf(const std::string& folder) {
-    const DriveTable::Slot* slot =
-        shared().drives.find(folder.size() > 1 && folder[1] == ':' ? folder[0] : shared().drives.current);
-    return slot ? slot->insertions : 0;
-}
+    std::string line() const {
+        return std::to_string(maker) + ' ' + std::to_string(inode) + ' ' + std::to_string(since) + ' ' +
+               path + '\n';
+    }
+};
 
-bool noted(const std::string& folder) {
-    return lastNoted == std::pair(folder, insertionsOf(folder));
-}
-
-void noteFolder(const Entry& entry) {
-    static std::set<std::tuple<char, std::uint32_t, std::string>> done;
-    const Volume& volume = entry.folder.volume;
-    if (!done.emplace(volume.drive, volume.slot->insertions, entry.folder.path).second) return;
+void note(const Volume& volume, const NotedFile& noted) {
     const Handle note = openBeneath(volume.root->get(), workNote, O_WRONLY | O_CREAT | O_APPEND);
-    // A line cut short by a full disk names no folder, and costs nothing.
-    const std::string line = entry.folder.path + '\n';
+    // In one write: a line cut short by a full disk names no file.
+    const std::string line = noted.line();
     if (note && write(note.get(), line.data(), line.size()) < 0) return;
 }
 
-void removeWorkFilesOf(const Volume& volume, const std::string& folder) {
+std::optional<NotedFile> parseNote(std::string_view line) {
+    NotedFile noted;
+    std::size_t at = 0;
+    const auto number = [&](auto& value) {
+        const std::size_t end = line.find(' ', at);
+        if (end == line.npos || end == at) return false;
+        const bool whole =
+            std::from_chars(line.data() + at, line.data() + end, value).ptr == line.data() + end;
+        at = end + 1;
+        return whole;
+    };
+    if (!number(noted.maker) || !number(noted.inode) || !number(noted.since)) return std::nullopt;
+    noted.path = line.substr(at);
+    return noted;
+}
+
+// A process that has died but not yet been waited for runs no more.
+bool isRunning(pid_t process) {
+    if (process == getpid() || (kill(process, 0) != 0 && errno != EPERM)) return false;
+    const Handle stat(::open(("/proc/" + std::to_string(process) + "/stat").c_str(), O_RDONLY | O_CLOEXEC));
+    char text[512];
+    const ssize_t length = stat ? read(stat.get(), text, sizeof text - 1) : -1;
+    if (length <= 0) return true;
+    const std::string_view line(text, length);
+    const std::size_t end = line.rfind(')');
+    return end == line.npos || end + 2 >= line.size() || line[end + 2] != 'Z';
+}
+
+// Without its number the file is the one made after the note only if it was not there before; the host's
+// clock may lag ours by a tick.
+bool removeNoted(const Volume& volume, const NotedFile& noted) {
+    const std::size_t slash = noted.path.rfind('/');
+    const std::string folder = slash == noted.path.npos ? "" : noted.path.substr(0, slash),
+                      name = noted.path.substr(slash == noted.path.npos ? 0 : slash + 1);
+    if (!isWorkFileName(name) || folder.find("..") != folder.npos) return false;
     const Handle handle = folder.empty() ? Handle(dup(volume.root->get()))
                                          : openBeneath(volume.root->get(), folder, O_RDONLY | O_DIRECTORY);
-    if (!handle) return;
-    const auto names = readNames(handle.get());
-    if (!names) return;
-    bool removed = false;
-    for (const std::string& name : *names)
-        if (isWorkFileName(name)) removed |= unlinkat(handle.get(), name.c_str(), 0) == 0;
-    // The disk's usage is counted again when it is next needed.
-    if (removed) volume.slot->used = -1;
+    struct statx status {};
+    if (!handle ||
+        statx(handle.get(), name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME | STATX_CTIME,
+              &status) != 0 ||
+        !S_ISREG(status.stx_mode))
+        return false;
+    const std::int64_t made =
+        status.stx_mask & STATX_BTIME ? status.stx_btime.tv_sec : status.stx_ctime.tv_sec;
+    if (noted.inode != 0 ? status.stx_ino != noted.inode : made < noted.since - 1) return false;
+    return unlinkat(handle.get(), name.c_str(), 0) == 0;
 }
 
 void removeLeftWorkFiles(char drive) {
     if (drives::kind(drive) == drives::Kind::absent) return;
     const auto volume = Volume::open(drive);
     if (!volume || volume->slot->readOnly) return;
-    const Handle note = openBeneath(volume->root->get(), workNote, O_RDONLY);
-    if (!note) return;
     std::string lines;
-    char block[4096];
-    for (ssize_t count; (count = read(note.get(), block, sizeof block)) > 0;) lines.append(block, count);
-    std::set<std::string> folders;
+    {
+        const Handle note = openBeneath(volume->root->get(), workNote, O_RDONLY);
+        if (!note) return;
+        char block[4096];
+        for (ssize_t count; (count = read(note.get(), block, sizeof block)) > 0;) lines.append(block, count);
+    }
+    std::vector<NotedFile> notes;
     for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1)
-        folders.insert(lines.substr(start, end - start));
-    for (const std::string& folder : folders)
-        if (folder.find("..") == folder.npos) removeWorkFilesOf(*volume, folder);
-    unlinkat(volume->root->get(), workNote, 0);
+        if (auto noted = parseNote(std::string_view(lines).substr(start, end - start)))
+            notes.push_back(*noted);
+    std::string kept;
+    bool removed = false;
+    for (auto noted = notes.begin(); noted != notes.end(); ++noted) {
+        if (isRunning(noted->maker)) {
+            kept += noted->line();
+            continue;
+        }
+        // A note made before the file stands only when none followed once it was made.
+        const bool made =
+            noted->inode == 0 && std::any_of(noted + 1, notes.end(), [&](const NotedFile& later) {
+                return later.maker == noted->maker && later.path == noted->path && later.inode != 0;
+            });
+        if (!made) removed |= removeNoted(*volume, *noted);
+    }
+    // The disk's usage is counted again when it is next needed.
+    if (removed) volume->slot->used = -1;
+    if (kept.empty()) {
+        unlinkat(volume->root->get(), workNote, 0);
+        return;
+    }
+    const Handle note = openBeneath(volume->root->get(), workNote, O_WRONLY | O_TRUNC);
+    if (note && write(note.get(), kept.data(), kept.size()) < 0) return;
 }
 
 }  // namespace
@@ -95,16 +158,24 @@ Result<WorkFile> createWorkFile(std::string_view folder) {
     if (!prefix.empty() && !prefix.ends_with('\\') && !prefix.ends_with(':')) prefix += '\\';
     for (int attempt = 0; attempt < workNumbers; ++attempt) {
         const std::string path = prefix + workName(next++);
-        // A relative folder may be another one by the next call.
-        if (!noted(prefix) || prefix.find(":\\") == prefix.npos) {
-            const auto entry = locateNew(path);
-            if (!entry) return entry.error();
-            if (entry->checkWritable() == DosError::none) noteFolder(*entry);
-            lastNoted = {prefix, insertionsOf(prefix)};
-        }
+        const auto entry = locateNew(path);
+        if (!entry) return entry.error();
+        // A name that something has is never noted.
+        if (entry->exists() || entry->isDevice()) continue;
+        NotedFile noted{.since = std::time(nullptr),
+                        .path = joinHost(entry->folder.path, codepage::toUtf8(entry->path.name))};
+        if (entry->checkWritable() == DosError::none) note(entry->folder.volume, noted);
         auto file = File::open(path, OpenMode::createNew);
-        if (file) return WorkFile{*std::move(file), path};
-        if (file.error() != DosError::accessDenied) return file.error();
+        if (!file) {
+            if (file.error() != DosError::accessDenied) return file.error();
+            continue;
+        }
+        Status status;
+        if (fstat(file->hostDescriptor(), &status) == 0) {
+            noted.inode = status.st_ino;
+            note(entry->folder.volume, noted);
+        }
+        return WorkFile{*std::move(file), path};
     }
     return DosError::accessDenied;
 }

@@ -14,8 +14,10 @@ std::string freeWorkName(std::string_view folder) {
 }
 
 PendingFile::~PendingFile() {
+    // Once its diskette has been taken out, the name may be that of another disk's file.
+    const bool inserted = !file_.isOpen() || static_cast<bool>(file_.read({}));
     file_.close();
-    if (!written_.empty()) files::remove(written_);
+    if (!written_.empty() && inserted) files::remove(written_);
 }
 
 DosError PendingFile::open(const std::string& target, std::string_view namesake) {

@@ -2,6 +2,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "tests/drives/fixture.h"
 
@@ -123,11 +126,21 @@ TEST_F(Files, ReplaceKeepsTheTargetsNameAndAttributes) {
     EXPECT_EQ(files::replace("WORK", alias), none);
     EXPECT_EQ(hostNames(c), Names{"Diario segreto.txt"});
     EXPECT_EQ(read(alias), "new");
-    EXPECT_EQ(files::info(alias)->attributes, attribute::hidden);
+    // The new content is a change to be backed up, whatever the old one was.
+    EXPECT_EQ(files::info(alias)->attributes, attribute::hidden | attribute::archive);
     EXPECT_EQ(fs::status(c / "Diario segreto.txt").permissions(), fs::perms(0600));
 
     EXPECT_EQ(files::replace(alias, "NUOVO"), none);
     EXPECT_EQ(hostNames(c), Names{"NUOVO"});
+
+    // Of a link, the file that it leads to: the link stays.
+    hostWrite(c / "SUB/REAL", "old");
+    fs::create_symlink("SUB/REAL", c / "LINK");
+    ASSERT_EQ(write("WORK", "new"), none);
+    EXPECT_EQ(files::replace("WORK", "LINK"), none);
+    EXPECT_TRUE(fs::is_symlink(c / "LINK"));
+    EXPECT_EQ(read("SUB\\REAL"), "new");
+    EXPECT_EQ(hostNames(c), (Names{"LINK", "NUOVO", "SUB"}));
 }
 
 TEST_F(Files, AnUnnamedFileAppearsWholeOrNotAtAll) {
@@ -167,6 +180,34 @@ TEST_F(Files, WorkFilesThatADeathLeftGoAtTheNextStartAndNothingElse) {
     EXPECT_EQ(hostNames(c / "a"), Names{"~LAV12.$$$"});
     EXPECT_EQ(hostNames(c / "b"), Names{"~LAV0001.$$$"});
     EXPECT_EQ(hostNames(c), (Names{"a", "b"}));
+}
+
+TEST_F(Files, OnlyTheWorkFileItselfGoesAndOnlyOnceItsMakerIsGone) {
+    // The name of a work file that was put in place is free again, and the user may give it to a file.
+    fs::create_directory(c / "b");
+    auto placed = files::createWorkFile("C:\\B");
+    ASSERT_TRUE(placed);
+    placed->file.close();
+    ASSERT_EQ(files::rename(placed->path, "C:\\B\\DONE"), none);
+    const std::string reused = placed->path.substr(placed->path.rfind('\\') + 1);
+    hostWrite(c / "b" / reused, "theirs");
+    auto left = files::createWorkFile("C:\\B");
+    ASSERT_TRUE(left);
+    left->file.close();
+    // Another home of the same folder is still writing this one.
+    hostWrite(c / "b/~LAV9999.$$$", "half");
+    struct stat status {};
+    ASSERT_EQ(stat((c / "b/~LAV9999.$$$").c_str(), &status), 0);
+    {
+        std::ofstream note(c / ".navro-work", std::ios::app);
+        note << getppid() << ' ' << status.st_ino << " 0 b/~LAV9999.$$$\n";
+    }
+
+    files::removeLeftWorkFiles();
+    EXPECT_EQ(hostNames(c / "b"), (Names{"DONE", reused, "~LAV9999.$$$"}));
+    EXPECT_EQ(read("C:\\B\\" + reused), "theirs");
+    // What another home is writing stays noted, for a start after it is gone.
+    EXPECT_TRUE(fs::exists(c / ".navro-work"));
 }
 
 TEST_F(Files, FoldersAndTheCurrentOne) {

@@ -97,10 +97,12 @@ public:
     // Writes what lies within the file and half of what would lengthen it. A write in place is not torn.
     std::int64_t writeInPart() const {
         if (kind() != Kind::write) return 0;
-        std::string label;
+        std::string label, flags;
         std::int64_t position = 0;
-        std::ifstream(entry(descriptorEntry("fdinfo"))) >> label >> position;
+        std::ifstream(entry(descriptorEntry("fdinfo"))) >> label >> position >> label >> flags;
         const Handle file(open(entry(descriptorEntry("fd")).c_str(), O_WRONLY | O_CLOEXEC));
+        // A file opened for appending is written at its end, wherever its offset stands.
+        if (std::stoi(flags, nullptr, 8) & O_APPEND) position = lseek(file.get(), 0, SEEK_END);
         const std::int64_t count = argument(2);
         const std::int64_t beyond = std::min(count, position + count - lseek(file.get(), 0, SEEK_END));
         if (beyond <= 0) return 0;

@@ -2,6 +2,8 @@
 
 #include <sys/resource.h>
 
+#include <filesystem>
+
 #include "dialogs/AVVISI.h"
 #include "dialogs/CARICATI.h"
 #include "dialogs/FILESEQ.h"
@@ -101,6 +103,23 @@ TEST_F(Files, ALargeCopyReportsProgressAndKeepsItsLongName) {
     EXPECT_EQ(*machine::files::longName("C:\\TMP\\" + alias), "Lettera a Maria.txt");
     ASSERT_GT(progress.size(), 1u);
     EXPECT_EQ(progress.back(), 5 + Lunghezza(bytes));
+}
+
+TEST_F(Files, AWorkFileGivenUpOnceItsDisketteIsOutLeavesTheNextOneAlone) {
+    pc.insert('A');
+    pc.writeFile("A:\\X", "old");
+    std::string name;
+    {
+        FileDiLavoro lavoro("A:\\X");
+        ASSERT_TRUE(lavoro.Scrivi("new"));
+        for (const auto& entry : std::filesystem::directory_iterator(pc.hostFolder('A')))
+            if (machine::files::isWorkFileName(entry.path().filename().native()))
+                name = entry.path().filename();
+        ASSERT_FALSE(name.empty());
+        pc.insert('A');
+        pc.writeFile("A:\\" + name, "theirs");
+    }
+    EXPECT_EQ(content("A:\\" + name), "theirs");
 }
 
 TEST_F(Files, AMoveRemovesItsSourceOnlyWhenItArrived) {
