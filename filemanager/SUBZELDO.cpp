@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 #include "dialogs/AVVISI.h"
 #include "dialogs/DOMANDA.h"
@@ -287,22 +288,36 @@ bool DaCopiare(const Trasferimento& trasferimento, const Luogo& ramo, const Luog
     return trasferimento.inCartellaUnica || !files::sameFile(ramo.Intero(), cima.Intero());
 }
 
+// The folders that the count has read, by path, so that the copy that follows reads each of them once only.
+using Letture = std::unordered_map<std::string, ContenutoCartella>;
+
+ContenutoCartella Lettura(Letture& letture, const Luogo& cartella) {
+    const auto letta = letture.find(cartella.Intero());
+    if (letta == letture.end()) return EsaminaCartella(cartella.Intero());
+    ContenutoCartella contenuto = std::move(letta->second);
+    letture.erase(letta);
+    return contenuto;
+}
+
 // The files that CopiaAlbero will meet. Interrotto tells that the user gave up a folder that could not be
 // read.
-int ContaFileAlbero(const Trasferimento& trasferimento, const Luogo& origine, const Luogo& cima) {
-    const ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
+int ContaFileAlbero(const Trasferimento& trasferimento, const Luogo& origine, const Luogo& cima,
+                    Letture& letture) {
+    ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
     int conta = static_cast<int>(contenuto.file.size());
     for (const VoceElenco& voce : contenuto.cartelle) {
         if (Interrotto) break;
         const Luogo ramo = CartellaIn(origine, NomeDaFormatoFisso(voce.nome));
-        if (DaCopiare(trasferimento, ramo, cima)) conta += ContaFileAlbero(trasferimento, ramo, cima);
+        if (DaCopiare(trasferimento, ramo, cima))
+            conta += ContaFileAlbero(trasferimento, ramo, cima, letture);
     }
+    if (!Interrotto) letture.insert_or_assign(origine.Intero(), std::move(contenuto));
     return conta;
 }
 
 void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione, const Luogo& cima,
-                 Bilancio& bilancio) {
-    ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
+                 Bilancio& bilancio, Letture& letture) {
+    ContenutoCartella contenuto = Lettura(letture, origine);
     if (Interrotto) return;
     Lotto lotto{trasferimento, destinazione, bilancio};
     for (const files::Burst raffica; VoceElenco & voce : contenuto.file) {
@@ -315,10 +330,10 @@ void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& dest
         const std::string nome = NomeDaFormatoFisso(voce.nome);
         const Luogo ramo = CartellaIn(origine, nome);
         if (trasferimento.inCartellaUnica) {
-            CopiaAlbero(trasferimento, ramo, destinazione, cima, bilancio);
+            CopiaAlbero(trasferimento, ramo, destinazione, cima, bilancio, letture);
         } else if (Luogo copia = CartellaIn(destinazione, nome);
                    DaCopiare(trasferimento, ramo, cima) && CreaCorrispondente(ramo, copia)) {
-            CopiaAlbero(trasferimento, ramo, copia, cima, bilancio);
+            CopiaAlbero(trasferimento, ramo, copia, cima, bilancio, letture);
         }
         if (Interrotto) return;
     }
@@ -352,11 +367,12 @@ std::vector<FileTrasferito> CopiaFileSelezionati(Trasferimento& trasferimento, c
 
 void CopiaDirectory(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione) {
     const Luogo cima = destinazione;
-    const int conta = ContaFileAlbero(trasferimento, origine, cima);
+    Letture letture;
+    const int conta = ContaFileAlbero(trasferimento, origine, cima, letture);
     if (Interrotto) return;
     CorsaAperta corsa(trasferimento, conta);
     if (CreaCartellaConAvvisi(destinazione.Intero()))
-        CopiaAlbero(trasferimento, origine, destinazione, cima, corsa.bilancio);
+        CopiaAlbero(trasferimento, origine, destinazione, cima, corsa.bilancio, letture);
 }
 
 void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origine, int elenco,
@@ -365,13 +381,14 @@ void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origin
     const std::string nuovoNome = std::exchange(trasferimento.nuovoNome, {});
     std::vector<std::pair<int, CartellaDaCopiare>> cartelle;
     int conta = 0;
+    Letture letture;
     for (const int n : VociSelezionate(elenco, selezione)) {
         const std::string nome = NomeVoceElenco(elenco, n);
         CartellaDaCopiare voce{CartellaIn(origine, nome),
                                CartellaIn(destinazione, nuovoNome.empty() ? nome : nuovoNome)};
         // Flat, every file goes straight into the destination, which is then the top of the copy.
         if (trasferimento.inCartellaUnica) voce.copia = destinazione;
-        conta += ContaFileAlbero(trasferimento, voce.cartella, voce.copia);
+        conta += ContaFileAlbero(trasferimento, voce.cartella, voce.copia, letture);
         if (Interrotto) return;
         cartelle.emplace_back(n, std::move(voce));
     }
@@ -380,9 +397,10 @@ void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origin
     for (auto& [n, voce] : cartelle) {
         if (trasferimento.inCartellaUnica) {
             if (CreaCartellaConAvvisi(destinazione.Intero()))
-                CopiaAlbero(trasferimento, voce.cartella, destinazione, Luogo(destinazione), corsa.bilancio);
+                CopiaAlbero(trasferimento, voce.cartella, destinazione, Luogo(destinazione), corsa.bilancio,
+                            letture);
         } else if (CreaCorrispondente(voce.cartella, voce.copia)) {
-            CopiaAlbero(trasferimento, voce.cartella, voce.copia, Luogo(voce.copia), corsa.bilancio);
+            CopiaAlbero(trasferimento, voce.cartella, voce.copia, Luogo(voce.copia), corsa.bilancio, letture);
         }
         if (Interrotto) return;
         if (!CartellaEsistente(voce.cartella)) selezione[n - 1] = StatoVoce::Nascosta;
