@@ -41,18 +41,25 @@ TEST(RandomWalk, NoticesEachKindOfFault) {
     }
 }
 
-// A program that waits with deadlines for years while the script's next key waits for a wait with none, and
-// that answers that key once it is pressed.
-TEST(RandomWalk, ALongWaitThatAKeyEndsIsNoHang) {
-    support::TemporaryFolder folder;
-    const std::string launcher = folder.path() + "/launcher";
-    support::writeHostFile(launcher,
-                           "#!/bin/sh\n"
-                           "sed -n 3p \"$4\" | grep -q '^now' && exit 0\n"
-                           "echo 'Il programma attende da ore senza arrivare alla riga 3 dello script.' >&2\n"
-                           "exit 1\n");
-    std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
-    EXPECT_EQ(walk::take(1, folder.newSubfolder(), {.launcher = launcher}).fault, "");
+// A program that waits with deadlines for years while the script's next key waits for a wait with none. If it
+// answers that key once it is pressed, it was no hang; if it takes the keys and goes on waiting, it was.
+TEST(RandomWalk, ALongWaitIsAHangOnlyIfKeysPressedAtOnceDoNotEndIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"exit 0", ""},
+        {"echo 'Lo script è finito e il programma continua ad attendere.' >&2; exit 3", "hang"},
+    };
+    for (const auto& [pressed, fault] : cases) {
+        support::TemporaryFolder folder;
+        const std::string launcher = folder.path() + "/launcher";
+        support::writeHostFile(
+            launcher, std::string("#!/bin/sh\n") + "if sed -n 3p \"$4\" | grep -q '^now'; then " + pressed +
+                          "; fi\n"
+                          "echo 'Il programma attende da ore senza arrivare alla riga 3 dello script.' >&2\n"
+                          "exit 1\n");
+        std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+        EXPECT_EQ(walk::take(1, folder.newSubfolder(), {.launcher = launcher}).fault.substr(0, 4), fault)
+            << pressed;
+    }
 }
 
 }  // namespace
