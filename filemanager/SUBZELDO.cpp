@@ -288,38 +288,41 @@ bool DaCopiare(const Trasferimento& trasferimento, const Luogo& ramo, const Luog
     return trasferimento.inCartellaUnica || !files::sameFile(ramo.Intero(), cima.Intero());
 }
 
-// The folders that the count has read, by path, so that the copy that follows reads each of them once only.
-using Letture = std::unordered_map<std::string, ContenutoCartella>;
+// What the trees of one run share: the folders that their count has read, by path, so that the copy that
+// follows reads each of them once only; and, once the run is open, its tally.
+struct Alberi {
+    Trasferimento& trasferimento;
+    std::unordered_map<std::string, ContenutoCartella> letture;
+    Bilancio* bilancio = nullptr;
+};
 
-ContenutoCartella Lettura(Letture& letture, const Luogo& cartella) {
-    const auto letta = letture.find(cartella.Intero());
-    if (letta == letture.end()) return EsaminaCartella(cartella.Intero());
+ContenutoCartella Lettura(Alberi& alberi, const Luogo& cartella) {
+    const auto letta = alberi.letture.find(cartella.Intero());
+    if (letta == alberi.letture.end()) return EsaminaCartella(cartella.Intero());
     ContenutoCartella contenuto = std::move(letta->second);
-    letture.erase(letta);
+    alberi.letture.erase(letta);
     return contenuto;
 }
 
 // The files that CopiaAlbero will meet. Interrotto tells that the user gave up a folder that could not be
 // read.
-int ContaFileAlbero(const Trasferimento& trasferimento, const Luogo& origine, const Luogo& cima,
-                    Letture& letture) {
+int ContaFileAlbero(Alberi& alberi, const Luogo& origine, const Luogo& cima) {
     ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
     int conta = static_cast<int>(contenuto.file.size());
     for (const VoceElenco& voce : contenuto.cartelle) {
         if (Interrotto) break;
         const Luogo ramo = CartellaIn(origine, NomeDaFormatoFisso(voce.nome));
-        if (DaCopiare(trasferimento, ramo, cima))
-            conta += ContaFileAlbero(trasferimento, ramo, cima, letture);
+        if (DaCopiare(alberi.trasferimento, ramo, cima)) conta += ContaFileAlbero(alberi, ramo, cima);
     }
-    if (!Interrotto) letture.insert_or_assign(origine.Intero(), std::move(contenuto));
+    if (!Interrotto) alberi.letture.insert_or_assign(origine.Intero(), std::move(contenuto));
     return conta;
 }
 
-void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione, const Luogo& cima,
-                 Bilancio& bilancio, Letture& letture) {
-    ContenutoCartella contenuto = Lettura(letture, origine);
+void CopiaAlbero(Alberi& alberi, const Luogo& origine, Luogo& destinazione, const Luogo& cima) {
+    Trasferimento& trasferimento = alberi.trasferimento;
+    ContenutoCartella contenuto = Lettura(alberi, origine);
     if (Interrotto) return;
-    Lotto lotto{trasferimento, destinazione, bilancio};
+    Lotto lotto{trasferimento, destinazione, *alberi.bilancio};
     for (const files::Burst raffica; VoceElenco & voce : contenuto.file) {
         voce.nome = UnisciPercorso(origine.Intero(), NomeDaFormatoFisso(voce.nome));
         TrasferisciFile(lotto, std::move(voce));
@@ -330,10 +333,10 @@ void CopiaAlbero(Trasferimento& trasferimento, const Luogo& origine, Luogo& dest
         const std::string nome = NomeDaFormatoFisso(voce.nome);
         const Luogo ramo = CartellaIn(origine, nome);
         if (trasferimento.inCartellaUnica) {
-            CopiaAlbero(trasferimento, ramo, destinazione, cima, bilancio, letture);
+            CopiaAlbero(alberi, ramo, destinazione, cima);
         } else if (Luogo copia = CartellaIn(destinazione, nome);
                    DaCopiare(trasferimento, ramo, cima) && CreaCorrispondente(ramo, copia)) {
-            CopiaAlbero(trasferimento, ramo, copia, cima, bilancio, letture);
+            CopiaAlbero(alberi, ramo, copia, cima);
         }
         if (Interrotto) return;
     }
@@ -367,12 +370,12 @@ std::vector<FileTrasferito> CopiaFileSelezionati(Trasferimento& trasferimento, c
 
 void CopiaDirectory(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione) {
     const Luogo cima = destinazione;
-    Letture letture;
-    const int conta = ContaFileAlbero(trasferimento, origine, cima, letture);
+    Alberi alberi{trasferimento};
+    const int conta = ContaFileAlbero(alberi, origine, cima);
     if (Interrotto) return;
     CorsaAperta corsa(trasferimento, conta);
-    if (CreaCartellaConAvvisi(destinazione.Intero()))
-        CopiaAlbero(trasferimento, origine, destinazione, cima, corsa.bilancio, letture);
+    alberi.bilancio = &corsa.bilancio;
+    if (CreaCartellaConAvvisi(destinazione.Intero())) CopiaAlbero(alberi, origine, destinazione, cima);
 }
 
 void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origine, int elenco,
@@ -381,26 +384,26 @@ void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origin
     const std::string nuovoNome = std::exchange(trasferimento.nuovoNome, {});
     std::vector<std::pair<int, CartellaDaCopiare>> cartelle;
     int conta = 0;
-    Letture letture;
+    Alberi alberi{trasferimento};
     for (const int n : VociSelezionate(elenco, selezione)) {
         const std::string nome = NomeVoceElenco(elenco, n);
         CartellaDaCopiare voce{CartellaIn(origine, nome),
                                CartellaIn(destinazione, nuovoNome.empty() ? nome : nuovoNome)};
         // Flat, every file goes straight into the destination, which is then the top of the copy.
         if (trasferimento.inCartellaUnica) voce.copia = destinazione;
-        conta += ContaFileAlbero(trasferimento, voce.cartella, voce.copia, letture);
+        conta += ContaFileAlbero(alberi, voce.cartella, voce.copia);
         if (Interrotto) return;
         cartelle.emplace_back(n, std::move(voce));
     }
 
     CorsaAperta corsa(trasferimento, conta);
+    alberi.bilancio = &corsa.bilancio;
     for (auto& [n, voce] : cartelle) {
         if (trasferimento.inCartellaUnica) {
             if (CreaCartellaConAvvisi(destinazione.Intero()))
-                CopiaAlbero(trasferimento, voce.cartella, destinazione, Luogo(destinazione), corsa.bilancio,
-                            letture);
+                CopiaAlbero(alberi, voce.cartella, destinazione, Luogo(destinazione));
         } else if (CreaCorrispondente(voce.cartella, voce.copia)) {
-            CopiaAlbero(trasferimento, voce.cartella, voce.copia, Luogo(voce.copia), corsa.bilancio, letture);
+            CopiaAlbero(alberi, voce.cartella, voce.copia, Luogo(voce.copia));
         }
         if (Interrotto) return;
         if (!CartellaEsistente(voce.cartella)) selezione[n - 1] = StatoVoce::Nascosta;
