@@ -20,6 +20,8 @@ std::optional<FinestraDialogo> finestra;
 std::string OperazioneCorrente;
 int RigaAvanzamento = 0;
 int percentoMostrato = 0;
+// The operation has been handed a key, and may be speaking its answer.
+bool rispostaInCorso = false;
 
 int LarghezzaBarra() {
     return ColonneSchermo - InizioBarra - 1;
@@ -103,9 +105,14 @@ bool IndicatoreAvanzamento(int percento, std::string_view operazione) {
 }
 
 std::optional<CodiceTasto> TastoInAttesa(bool soloTastiera) {
-    const auto tasto = soloTastiera ? LeggiTastoGrezzo() : LeggiTasto();
+    // The voice puts back the key that stopped it. When it was answering the operation's last key, that key
+    // too was pressed for the operation, and not typed ahead for the next dialog.
+    const bool rispostaFermata = std::exchange(rispostaInCorso, false) && ParlatoInterrotto();
+    const auto tasto = soloTastiera && !rispostaFermata ? LeggiTastoGrezzo() : LeggiTasto();
     if (!tasto) return std::nullopt;
     const CodiceTasto codice = InterpretaTasto(*tasto, TastiComando::Nessuno).codice;
     if (codice == Tasto::Nessuno) return std::nullopt;
+    AzzeraInterruzione();
+    rispostaInCorso = true;
     return codice;
 }

@@ -221,13 +221,16 @@ TEST_F(Copying, TheKeysOfTheFullDiskMessage) {
     EXPECT_EQ(treeOf(c("SRC")), (Tree{{"A", k1}}));
 }
 
+// Also an Esc that silences what the copy says of itself, after F9.
 TEST_F(Copying, EscStopsBetweenFilesAfterAQuestion) {
-    plant(c("SRC"), {{"A", "a"}, {"B", "b"}});
-    const auto run =
-        this->run(selectAll("C:\\SRC\\?") + files::move + toRoot('d') + "until Attendere\nnow Esc\n" + yes);
-    EXPECT_SAID(run, "Interrompere lo spostamento", "Selezionato il");
-    EXPECT_EQ(treeOf(c("SRC")), (Tree{{"B", "b"}}));
-    EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}}));
+    for (const std::string esc : {"until Attendere\nnow Esc\n", "now F9\nuntil per cènto\nnow Esc\n"}) {
+        plant(c("SRC"), {{"A", "a"}, {"B", "b"}});
+        std::filesystem::remove(d + "/A");
+        const auto run = this->run(selectAll("C:\\SRC\\?") + files::move + toRoot('d') + esc + yes);
+        EXPECT_SAID(run, "Interrompere lo spostamento", "Selezionato il");
+        EXPECT_EQ(treeOf(c("SRC")), (Tree{{"B", "b"}}));
+        EXPECT_EQ(treeOf(d), (Tree{{"A", "a"}}));
+    }
 }
 
 TEST_F(Copying, FoundFilesAreMovedIntoAFolderThatHoldsOneOfThem) {

@@ -125,6 +125,21 @@ TEST_F(Operations, DeletingFoldersAndAWholeDisk) {
     EXPECT_EQ(treeOf(d), Tree{});
 }
 
+// An Esc that silences what the deletion says of itself stops the deletion too, and leaves no Esc behind.
+TEST_F(Operations, EscThatSilencesTheDeletionStopsIt) {
+    Tree planted{{"B/X", "x"}, {"C/Z", "z"}};
+    for (int n = 1; n <= 40; ++n) planted["A/F" + Cifre(n)] = "f";
+    for (const std::string spoken :
+         {"now F1\nuntil Cancellazione in corso\n", "now F2\nuntil interruzione cancellazione\n"}) {
+        plant(d, planted);
+        const auto run = this->run(open("D:\\") + item('c') + "key Space Down Space Enter\n" +
+                                   folders::erase + yes + spoken + "now Esc\n");
+        EXPECT_SAID(run, "Cancellazione interrotta", "Selezionate 2 sottocartèlle");
+        EXPECT_EQ(run.status, support::Run::scriptRanOut) << run;
+        EXPECT_EQ(treeOf(d), planted) << run;
+    }
+}
+
 // A link goes with its folder, and what it names stays as it was.
 TEST_F(Operations, AFolderGoesWithTheLinksInside) {
     const std::string outside = session.newFolder();
