@@ -68,9 +68,10 @@ NuovoNome ChiediEstensione(const Selezionati& file, bool sposta) {
     }
     const std::string etichetta =
         std::string("Estensiòne, da assegnàre ai ≡file ") + (sposta ? "spostàti" : "copiàti");
+    // Room for the dot that may come before the three characters: one that is longer is refused below.
     for (std::string estensione;;) {
         Campo campo{
-            .definizione = DefinizioneCampo(3, "", etichetta), .valore = estensione, .storico = "EXTDEST"};
+            .definizione = DefinizioneCampo(4, "", etichetta), .valore = estensione, .storico = "EXTDEST"};
         if (ImmettiCampo(campo) == Tasto::Esc) return std::nullopt;
         estensione = Maiuscole(Rifila(campo.valore));
         if (estensione.starts_with('.')) estensione.erase(0, 1);

@@ -71,11 +71,11 @@ TEST_F(Copying, CopiesBesideTheirOriginalsNeedAnotherNameOrExtension) {
     plant(d, {{"A.TXT", "a"}, {"B.DOC", "b"}});
     const auto run =
         this->run(open("D:\\A.TXT") + files::copy + toRoot('d') + typing("a.txt") + typing("C.*") +
-                  selectAll("D:\\?.*") + files::move + toRoot('d') + typing("doc") + typing(".x") +
-                  open("D:\\A.X") + files::move + toRoot('d') + typing("NUL") + overwrite);
-    EXPECT_SAID(run, "su sé stesso", "Còpia terminata.", "è già assegnàta", "Spostamento terminato.",
-                "possìbile scrìvere");
-    EXPECT_EQ(treeOf(d), (Tree{{"A.X", "a"}, {"B.X", "b"}, {"C.X", "a"}}));
+                  selectAll("D:\\?.*") + files::move + toRoot('d') + typing("doc") + typing("xyzw") +
+                  typing(".xyz") + open("D:\\A.XYZ") + files::move + toRoot('d') + typing("NUL") + overwrite);
+    EXPECT_SAID(run, "su sé stesso", "Còpia terminata.", "è già assegnàta", "non può superare i tre",
+                "Spostamento terminato.", "possìbile scrìvere");
+    EXPECT_EQ(treeOf(d), (Tree{{"A.XYZ", "a"}, {"B.XYZ", "b"}, {"C.XYZ", "a"}}));
 }
 
 TEST_F(Copying, EveryAnswerToAConflict) {
