@@ -50,7 +50,8 @@ std::string ParolaCartella(bool plurale) {
 
 std::string DescriviUnita(std::string_view unita) {
     if (!InArchivio(unita)) return "disco: " + Sinistra(unita, 1);
-    return "≡file comprèsso: ≡≡" + Porzione(unita, 3, Posizione(unita, ">") - 3) + "≡";
+    // "C<:\DOC\L.ZIP>" is the archive C:\DOC\L.ZIP: its drive is spoken with it.
+    return "≡file comprèsso: ≡≡" + Sinistra(unita, 1) + Porzione(unita, 3, Posizione(unita, ">") - 3) + "≡";
 }
 
 std::string NomeFileParlato(std::string_view percorso) {

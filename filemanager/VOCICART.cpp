@@ -131,7 +131,7 @@ void VociDiRicerca(Vista& v) {
     if (v.file <= 1 && v.cartelle == 0) return;
     std::string dove = v.inQui;
     if (v.cartelle > 0)
-        dove = v.luogo.InRadice() ? "in qualsiasi " + v.cartella + " del disco: " + v.disco
+        dove = v.luogo.InRadice() ? "in qualsiasi " + v.cartella + " del " + DescriviUnita(v.luogo.unita)
                                   : v.inQui + ", e in tutte le sue " + v.sottoPlurale;
     v.Offri(Ricerca, "Ricerca " + v.Oggetti(), "Cerca uno o più " + v.Oggetti() + " " + dove);
     if (v.scelta.filtro == Filtro::Testi && v.scelta.modo == ModoCartella::Generale)

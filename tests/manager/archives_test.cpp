@@ -133,13 +133,19 @@ TEST_F(Archives, EachWayOfChoosingWhatToExtract) {
 TEST_F(Archives, ItsFoldersAreNamedAfterTheArchive) {
     makeZip(letters);
     const Keys describeRootAndParent = "key Ctrl+End\ntype c\nkey F4\ntype c\nkey F4\n";
-    const auto run = this->run(open("C:\\DOC\\L.ZIP") + look + item('c') + item('s') + describeRootAndParent);
+    const Keys describeSearch = "key Ctrl+End\ntype r\nkey F4\n";
+    const auto run = this->run(open("C:\\DOC\\L.ZIP") + look + "screen\n" + describeSearch + item('c') +
+                               describeSearch + item('s') + describeRootAndParent);
+    const std::string archive = "fàil comprèsso: C, DOC, L,ZIP";
     EXPECT_TRUE(
-        run.saidInOrder({"fàil comprèsso: DOC, L,ZIP, radice.", "fàil comprèsso: DOC, L,ZIP, cartèlla: OLD.",
-                         "fàil comprèsso: DOC, L,ZIP, cartèlla: OLD DEEP.",
-                         "Torna alla cartèlla radice del fàil comprèsso: DOC, L,ZIP.",
-                         "Torna alla cartèlla: fàil comprèsso: DOC, L,ZIP, cartèlla: OLD."}))
+        run.saidInOrder({archive + ", radice.", "in qualsiasi cartèlla del " + archive + ".",
+                         archive + ", cartèlla: OLD.", "nel " + archive + ", cartèlla: OLD, e in tutte",
+                         archive + ", cartèlla: OLD DEEP.", "Torna alla cartèlla radice del " + archive + ".",
+                         "Torna alla cartèlla: " + archive + ", cartèlla: OLD."}))
         << run;
+    EXPECT_TRUE(std::ranges::any_of(run.transcript, [](const std::string& line) {
+        return line.starts_with("screen") && Contiene(line, "file compresso: C:\\DOC\\L.ZIP, radice");
+    })) << run;
     EXPECT_NOT_SAID(run, "radice, cartèlla");
     EXPECT_NOT_SAID(run, "disco: C.");
 }

@@ -173,16 +173,17 @@ TEST(Items, DefinitionsGiveALabelAndAnExtraPart) {
 }
 
 TEST_F(Format, PathsAndFilesArePhrases) {
-    const char* cases[][3] = {{"in", "A:\\", "nel disco: A"},
-                              {"da", "C:\\", "dal disco: C"},
-                              {"con", "C:\\", "con il disco: C"},
-                              {"", "C:\\", "C, radice"},
-                              {"verso", "A:\\", "verso disco: A"},
-                              {"", "C:\\DOS\\LAVORO.OLD", "C, DOS LAVORO punto OLD"},
-                              {"in", ":\\DOS\\", "in: DOS"},
-                              {"di", "C<A.ZIP>:\\", "del ≡file comprèsso: ≡≡A.ZIP≡"},
-                              {"su", "C<A.ZIP>:\\X\\Y", "sul ≡file comprèsso: ≡≡A.ZIP≡, cartèlla: X Y"},
-                              {"", "C<A.ZIP>:\\X", "≡file comprèsso: ≡≡A.ZIP≡, cartèlla: X"}};
+    const char* cases[][3] = {
+        {"in", "A:\\", "nel disco: A"},
+        {"da", "C:\\", "dal disco: C"},
+        {"con", "C:\\", "con il disco: C"},
+        {"", "C:\\", "C, radice"},
+        {"verso", "A:\\", "verso disco: A"},
+        {"", "C:\\DOS\\LAVORO.OLD", "C, DOS LAVORO punto OLD"},
+        {"in", ":\\DOS\\", "in: DOS"},
+        {"di", "C<:\\A.ZIP>:\\", "del ≡file comprèsso: ≡≡C:\\A.ZIP≡"},
+        {"su", "C<:\\A.ZIP>:\\X\\Y", "sul ≡file comprèsso: ≡≡C:\\A.ZIP≡, cartèlla: X Y"},
+        {"", "D<:\\Z\\A.ZIP>:\\X", "≡file comprèsso: ≡≡D:\\Z\\A.ZIP≡, cartèlla: X"}};
     for (const auto& [preposition, path, phrase] : cases)
         EXPECT_EQ(PercorsoParlato(preposition, path), phrase);
     EXPECT_EQ(NomeFileParlato("LETTERA  TXT"), "LETTERA,TXT");
