@@ -9,6 +9,7 @@
 #include "filemanager/GSC.h"
 #include "filemanager/LANCIA.h"
 #include "filemanager/NOMIFILE.h"
+#include "filemanager/SFOGLIA.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -66,6 +67,7 @@ Seguito CaricaDocumenti(const Selezionati& file, Operazione voce) {
     }
     ParametroTesto = primo;
     ParametroNumerico = Archivio(primo) ? CodiceArchivi::Apertura : CodiceLettore::Apertura;
+    ScartaListato();
     ChiamaProgramma(Archivio(primo) ? "ARCHIVI" : "TALPIERO");
 }
 

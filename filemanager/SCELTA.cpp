@@ -17,6 +17,7 @@
 #include "filemanager/SELDISCO.h"
 #include "filemanager/SELFILE1.h"
 #include "filemanager/SERVCART.h"
+#include "filemanager/SFOGLIA.h"
 #include "filemanager/SUBPERIF.h"
 #include "filemanager/TRASFERI.h"
 #include "filemanager/VARZELDO.h"
@@ -87,6 +88,7 @@ Menu CostruisciMenuIniziale(const Ciclo& ciclo) {
 
 [[noreturn]] void ChiamaServiziDisco(int servizio) {
     ParametroSecondario = servizio;
+    ScartaListato();
     ChiamaProgramma("SCARMELO");
 }
 
@@ -95,6 +97,7 @@ Menu CostruisciMenuIniziale(const Ciclo& ciclo) {
     // The code that this program was started with would ask that one for another job.
     for (const int codice : {MenuProgrammi, RipristinoTemp, Ricerca, ServiziSelezione, AscoltoSelezione})
         if (ParametroNumerico == codice) ParametroNumerico = CodiceGestioneFile::Normale;
+    ScartaListato();
     ChiamaProgramma("QUIRDA");
 }
 

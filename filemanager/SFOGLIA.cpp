@@ -1,4 +1,7 @@
-// The body of GancioElencoCompresso: one folder of an archive, or of a set made by the BACKUP command.
+// The body of GancioElencoCompresso: one folder of an archive, or of a set made by the BACKUP command, and
+// the listing of the archive that it reads.
+
+#include "filemanager/SFOGLIA.h"
 
 #include "dialogs/AVVISI.h"
 #include "dialogs/FILESEQ.h"
@@ -131,4 +134,11 @@ void GancioElencoCompresso(std::string_view percorso, int elenco) {
         contenuto = ContenutoArchivio(posto);
     RiempiElenco(elenco, std::move(contenuto.file));
     RiempiElenco(ElencoCartelle(elenco), std::move(contenuto.cartelle));
+}
+
+void ScartaListato() {
+    // Another program that browsed an archive meanwhile has its own listing there now.
+    if (ultimoListato && ultimoListato->voceListato == VoceDiUnaCartella(FileListato()))
+        machine::files::remove(FileListato());
+    ultimoListato.reset();
 }

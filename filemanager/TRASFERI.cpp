@@ -10,6 +10,7 @@
 #include "filemanager/OPERFILE.h"
 #include "filemanager/SELFILE.h"
 #include "filemanager/SERVCART.h"
+#include "filemanager/SFOGLIA.h"
 #include "filemanager/VARZELDO.h"
 #include "filemanager/ZIP.h"
 #include "speech/SUBAUDIO.h"
@@ -120,6 +121,7 @@ void ConsegnaAlChiamante(std::vector<std::string> file) {
          .file = std::move(file)});
     if (!argomenti) return;
     ParametroTesto += " " + *argomenti;
+    ScartaListato();
     TornaAlProgramma();
 }
 
@@ -136,6 +138,7 @@ void RicezioneFile() {
                        "Riceziòne ≡file da un dispositìvo null-mòdem, collegàto alla porta seriàle"});
     if (voce == DaModem) {
         ParametroNumerico = CodiceTerminale::Ricezione;
+        ScartaListato();
         ChiamaProgramma("TERMINAL");
     }
     if (!voce || !RiceviDallaPorta() || !Conferma("Vuoi lavorare col ≡file ricevuto?", true)) return;

@@ -11,6 +11,7 @@
 #include "filemanager/OPERFILE.h"
 #include "filemanager/RICFILE.h"
 #include "filemanager/SCELTA.h"
+#include "filemanager/SFOGLIA.h"
 #include "filemanager/VARZELDO.h"
 #include "speech/TESTO.h"
 
@@ -24,6 +25,7 @@ void OperaSuFileDato() {
     ParametroSecondario = chiamante == "TALPIERO" || chiamante == "ARCHIVI" ? SorteFileDato : 0;
     if (ParametroSecondario == 0) return;
     ParametroNumerico = chiamante == "ARCHIVI" ? CodiceArchivi::Apertura : CodiceLettore::Apertura;
+    ScartaListato();
     ChiamaProgramma("LUXTORRA");
 }
 
@@ -50,6 +52,7 @@ void OperaSuRadice() {
             ModoPannelli = ParametroNumerico == FileDaTrasmettere ? Pannelli::Uno : Pannelli::Due;
             SceltaFile();
     }
+    ScartaListato();
     TornaAlProgramma();
 }
 

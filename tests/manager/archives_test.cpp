@@ -150,6 +150,17 @@ TEST_F(Archives, ItsFoldersAreNamedAfterTheArchive) {
     EXPECT_NOT_SAID(run, "disco: C.");
 }
 
+// The listing serves the browsing for as long as the program runs, and goes with it.
+TEST_F(Archives, TheListingGoesWhenTheProgramEnds) {
+    makeZip(letters);
+    const Keys leaveEverything = "key Shift+Esc\n", commandsProgram = escape + escape + item('c');
+    for (const Keys& leave : {leaveEverything, commandsProgram}) {
+        const auto run = this->run(open("C:\\DOC\\L.ZIP") + look + item('c') + leave);
+        EXPECT_EQ(std::ranges::count(run.programs(), "PKUNZIP"), 1) << run;
+        EXPECT_EQ(treeOf(c("TMP")), Tree{}) << run;
+    }
+}
+
 TEST_F(Archives, AFileFoundWhileLookingIsToldAndItsFolderOpened) {
     makeZip(letters);
     const std::pair<Keys, Texts> cases[] = {
