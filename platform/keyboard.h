@@ -38,8 +38,8 @@ namespace keyboard {
 
 // A key that follows the one before by less than this belongs to the same burst of typing: the user did not
 // stop to hear what the machine said in between. Ordinary typing leaves 150 to 400 ms from key to key, and
-// whoever has heard the start of a question and answers it takes longer.
-constexpr double pause = 0.6;
+// whoever hears a question and answers it takes longer.
+constexpr double pause = 0.5;
 // As long as the user waits before pressing a key.
 constexpr float longAfter = 1e6F;
 inline bool afterPause(const InputEvent& event) {

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "launcher/text.h"
+#include "platform/keyboard.h"
 #include "tests/support/host_command.h"
 #include "tests/support/session.h"
 #include "tests/support/terminal_session.h"
@@ -78,6 +80,8 @@ TEST(OnTerminal, AParentGoesOnWhenItsChildIsKilledWhileWaitingForAKey) {
     ASSERT_TRUE(terminal.awaitOutput("pronto"));
     kill(terminal.processes().back(), SIGKILL);
     EXPECT_TRUE(terminal.awaitTranscript("say crashed"));
+    // What is typed at once goes with the program that died; the user first hears that it did.
+    std::this_thread::sleep_for(std::chrono::duration<double>(machine::keyboard::pause));
     terminal.type("say ancora\r");
     EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
 }
