@@ -167,6 +167,17 @@ TEST_P(Bursts, PageUpAndALetterTypedDuringTheReminderFindTheItem) {
     EXPECT_FALSE(run.said("Calendàrio")) << run;
 }
 
+// The services program dies while the user goes on typing: what was typed for it does nothing in the main
+// menu, which still answers a key pressed after a pause.
+TEST_P(Bursts, KeysTypedWhileAProgramDiesActInNoOther) {
+    session.writeProgram("C:\\NAVRO\\PROG\\SERVIZI.EXE", "sleep 0.2; kill -9 $$");
+    const auto run = session.run("until Agènda\nkey Ctrl+F3\n" + paced("{Down}c{Enter}{Down}{Enter}") +
+                                 "wait 2\nkey c Enter\nkey Esc Esc\nkey Esc s\n");
+    EXPECT_EQ(run.status, support::Run::userLeft) << run;
+    EXPECT_TRUE(run.saidInOrder({"SERVIZI, si è interrótto senza rispóndere.", "Calcoli semplici."})) << run;
+    EXPECT_THAT(run.programs(), testing::ElementsAre("NAVROMEN", "SERVIZI", "CALCOLO", "NAVROMEN")) << run;
+}
+
 INSTANTIATE_TEST_SUITE_P(Paces, Bursts, testing::Values(150, 250, 400));
 
 }  // namespace
