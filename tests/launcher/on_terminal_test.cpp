@@ -183,6 +183,13 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
         {"SIGTERM", [](auto& terminal) { kill(terminal.process(), SIGTERM); }, 1},
         {"SIGHUP", [](auto& terminal) { kill(terminal.process(), SIGHUP); }, 1},
         {"SIGKILL", [](auto& terminal) { kill(terminal.process(), SIGKILL); }, 128 + SIGKILL},
+        {"SIGKILL while the failure is told",
+         [](auto& terminal) {
+             terminal.type("exit\rcrash\r");
+             EXPECT_TRUE(terminal.awaitOutput("Il programma NAVROMEN si"));
+             kill(terminal.process(), SIGKILL);
+         },
+         128 + SIGKILL},
         {"SIGKILL with the start-up",
          [](auto& terminal) {
              const pid_t startUp = terminal.processes().at(1);
