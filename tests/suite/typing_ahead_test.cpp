@@ -101,7 +101,7 @@ protected:
     Session session;
 };
 
-// The Enter typed while the folder menu opens is dropped. Before, the rest moved every folder to A:.
+// The Enter typed while the folder menu opens is dropped, and the rest would otherwise move every folder.
 TEST_P(Bursts, WhatAMenuDropsTakesTheRestOfItsBurst) {
     const std::vector<std::string> files = {"C:\\UNO\\X.TXT", "C:\\DUE\\X.TXT", "C:\\TRE\\X.TXT",
                                             "C:\\C.TXT"};
@@ -143,12 +143,12 @@ TEST_P(Bursts, AQuestionTakesNoKeyOfABurstBegunBeforeIt) {
     }
 }
 
-// The README's first road, typed at once: the Enter that comes while the calculator starts is dropped with
-// the digits after it, and the calculator waits on its first item.
+// The calculator chosen and its first item confirmed at once: the Enter that comes while the calculator
+// starts is dropped with the digits after it, and the calculator waits on its first item.
 TEST_P(Bursts, DigitsAfterADroppedEnterAreNoMenuKeys) {
-    Session session(1);
-    const auto run = session.run("key s\nuntil Menù principale\n" + paced("c{Enter}{Enter}12+30=") +
-                                 "wait 3\nkey Esc Esc s\n");
+    Session atLevelOne(1);
+    const auto run = atLevelOne.run("key s\nuntil Menù principale\n" + paced("c{Enter}{Enter}12+30=") +
+                                    "wait 3\nkey Esc Esc s\n");
     EXPECT_EQ(run.status, support::Run::userLeft) << run;
     EXPECT_TRUE(run.saidInOrder({"Menù calcolatore", "Calcoli semplici."})) << run;
     EXPECT_FALSE(run.said("Seleziòne estesa non consentita.")) << run;
@@ -158,10 +158,10 @@ TEST_P(Bursts, DigitsAfterADroppedEnterAreNoMenuKeys) {
 // At level 1 a later start reminds of the help keys and opens the main menu on the item chosen last. PageUp
 // and a letter typed during the reminder reach the item that they name from the top.
 TEST_P(Bursts, PageUpAndALetterTypedDuringTheReminderFindTheItem) {
-    Session session(1);
-    ASSERT_EQ(session.run("key s\nkey c Enter\nkey Esc\nkey Esc s\n").status, support::Run::userLeft);
-    const auto run = session.run("key s\nuntil Ricòrdati\nwait 1\n" + paced("{PageUp}c{Enter}") +
-                                 "wait 3\nkey Esc\nkey Esc s\n");
+    Session atLevelOne(1);
+    ASSERT_EQ(atLevelOne.run("key s\nkey c Enter\nkey Esc\nkey Esc s\n").status, support::Run::userLeft);
+    const auto run = atLevelOne.run("key s\nuntil Ricòrdati\nwait 1\n" + paced("{PageUp}c{Enter}") +
+                                    "wait 3\nkey Esc\nkey Esc s\n");
     EXPECT_EQ(run.status, support::Run::userLeft) << run;
     EXPECT_THAT(run.programs(), testing::Contains("CALCOLO")) << run;
     EXPECT_FALSE(run.said("Calendàrio")) << run;
