@@ -118,11 +118,10 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
             break;
         case Call::programEnded:
             teletype_.flush();
-            if (number == static_cast<int>(machine::link::Ending::crashed))
-                transcript_.add("crash", toUtf8(text));
             // What was typed for a program that died is for no other. A host program is killed when the user
             // asks, and what follows is meant for what comes back.
             if (number == static_cast<int>(machine::link::Ending::crashed)) {
+                transcript_.add("crash", toUtf8(text));
                 user_.catchUp(events_);
                 events_.flushBurst();
             }

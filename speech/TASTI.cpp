@@ -229,15 +229,15 @@ TastoPremuto TastiMeditati::Interpreta(TastiComando comandi) {
     for (;;) {
         const bool senzaTasto = FonteTastiEsterna || AbbandonaMenu;
         const TastoPremuto tasto = InterpretaTasto(comandi);
-        if (senzaTasto || accetta(TastoDopoPausa())) return tasto;
+        if (senzaTasto || Ammetti(TastoDopoPausa())) return tasto;
     }
 }
 
 bool TastiMeditati::Accetta(const TastoGrezzo& tasto) {
-    return accetta(machine::keyboard::afterPause(tasto));
+    return Ammetti(machine::keyboard::afterPause(tasto));
 }
 
-bool TastiMeditati::accetta(bool dopoPausa) {
+bool TastiMeditati::Ammetti(bool dopoPausa) {
     rafficaPropria_ = rafficaPropria_ || dopoPausa;
     if (!rafficaPropria_) SegnaleErrore();
     return rafficaPropria_;

@@ -53,7 +53,7 @@ public:
     bool Accetta(const TastoGrezzo& tasto);
 
 private:
-    bool accetta(bool dopoPausa);
+    bool Ammetti(bool dopoPausa);
     bool rafficaPropria_ = false;
 };
 // Acts as if the key had been pressed: one chosen from a list, or replayed.

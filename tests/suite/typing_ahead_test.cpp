@@ -155,6 +155,15 @@ TEST_P(Bursts, DigitsAfterADroppedEnterAreNoMenuKeys) {
     EXPECT_FALSE(run.said("Immétti")) << run;
 }
 
+// The README's first road, typed at once once the reminder has begun.
+TEST_P(Bursts, TheFirstRoadTypedAtOnceGivesTheResult) {
+    Session firstStart(0);
+    const auto run = firstStart.run("until Conférmi\nwait 1\nkey s\nuntil Ricòrdati\nwait 1\n" +
+                                    paced("c{Enter}1{Enter}12+30=") + "wait 3\nkey Esc Esc Esc s\n");
+    EXPECT_EQ(run.status, support::Run::userLeft) << run;
+    EXPECT_TRUE(run.said("Risultàto: 12 più 30 uguale: 42.")) << run;
+}
+
 // At level 1 a later start reminds of the help keys and opens the main menu on the item chosen last. PageUp
 // and a letter typed during the reminder reach the item that they name from the top.
 TEST_P(Bursts, PageUpAndALetterTypedDuringTheReminderFindTheItem) {
