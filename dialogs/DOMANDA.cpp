@@ -215,9 +215,11 @@ TastoPremuto Chiedi(DomandaAperta& aperta, std::optional<TastoPremuto> primoTast
     Presenta(aperta);
 
     Uscita uscita = primoTasto ? ServiTasto(aperta, InterpretaTasto(*primoTasto)) : std::nullopt;
+    TastiMeditati meditati;
     while (!uscita) {
         DisegnaRisposte(aperta);
-        uscita = ServiTasto(aperta, InterpretaTasto());
+        // In a form the question is one more field of the record being typed.
+        uscita = ServiTasto(aperta, aperta.InModulo() ? InterpretaTasto() : meditati.Interpreta());
     }
     if (uscita->codice == Tasto::Invio && AssistenzaMassima()) ParlaRisposta(aperta.domanda.risposta);
     return *uscita;

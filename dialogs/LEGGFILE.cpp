@@ -171,10 +171,9 @@ void LeggiRighe(const std::vector<std::string>& righe, TipoElenco tipo) {
         ParlaPerTipo(riga, tipo);
         return ControllaInterruzione();
     });
-    // The signal flushes the keyboard, but the key that stopped the reading is the caller's.
-    const auto tasto = interrotta ? LeggiTasto() : std::nullopt;
-    SegnaleErrore();
-    if (tasto) RimettiTasto(*tasto);
+    // The key that stopped the reading is the caller's, and so is what was typed with it.
+    if (!interrotta) return SegnaleErrore();
+    SegnalePasso();
 }
 
 void PreparaSchermoLettura() {

@@ -120,15 +120,22 @@ void ImpostaFineLettura(MenuAperto& aperto) {
     if (LivelloParlato == Parlato::Spento) VaiAllaVoce(aperto, aperto.fineLettura);
 }
 
-// A character typed ahead starts the search at once; any other key was meant for what came before, and the
-// user hears that it went nowhere. The release of a click is no key of the user's.
+// Keys typed before the menu could be heard whose meaning does not depend on where the menu stands.
+bool ValeSenzaAscoltare(CodiceTasto codice) {
+    return codice == Tasto::Carattere || codice == Tasto::PaginaSopra || codice == Tasto::PaginaSotto;
+}
+
+// A character typed ahead starts the search at once, and the first or last item can be reached before the
+// search; any other key was meant for what came before, and the user hears that it went nowhere, with the
+// rest of what was typed in the same breath. The release of a click is no key of the user's.
 void RaccogliTastoAnticipato(MenuAperto& aperto) {
     AttendiFineSegnali();
     const auto grezzo = LeggiTasto();
     if (!grezzo) return;
     const TastoPremuto tasto = InterpretaTasto(*grezzo, TastiComando::Nessuno);
     if (TastoDelMouse(tasto.codice)) return SvuotaTastiera();
-    if (tasto.codice != Tasto::Carattere) return SegnaleErrore();
+    if (!ValeSenzaAscoltare(tasto.codice)) return SegnaleErrore();
+    if (aperto.meditati && !aperto.meditati->Accetta(*grezzo)) return;
     aperto.prossimoTasto = tasto;
     aperto.zitta = true;
 }
@@ -174,11 +181,14 @@ TastoPremuto ConFrecceAttive(Lettore leggi) {
 }
 
 // Lets the user read inside the item until a key is for the menu.
-TastoPremuto AttendiTastoNellaVoce(const MenuAperto& aperto, std::optional<TastoGrezzo> giaLetto) {
+TastoPremuto AttendiTastoNellaVoce(MenuAperto& aperto, std::optional<TastoGrezzo> giaLetto) {
     const std::string testo = aperto.Voce(aperto.Numero()).testo;
     for (int posizione = 0;; giaLetto.reset()) {
-        TastoPremuto tasto =
-            ConFrecceAttive([&] { return giaLetto ? InterpretaTasto(*giaLetto) : InterpretaTasto(); });
+        TastoPremuto tasto = ConFrecceAttive([&] {
+            if (!aperto.meditati) return giaLetto ? InterpretaTasto(*giaLetto) : InterpretaTasto();
+            if (giaLetto && aperto.meditati->Accetta(*giaLetto)) return InterpretaTasto(*giaLetto);
+            return aperto.meditati->Interpreta();
+        });
         const MotoInRiga moto = NavigaInRiga(testo, posizione, tasto);
         if (moto == MotoInRiga::Fatto) continue;
         if (moto == MotoInRiga::DopoLaFine) Annuncia("Fine");
@@ -266,6 +276,7 @@ TastoPremuto Offri(Menu& menu) {
     if (AbbandonaMenu) return {Tasto::Esc};
     if (menu.modo == ModoMenu::SenzaDialogo) return {Tasto::Invio};
     MenuAperto aperto{.menu = menu};
+    if (menu.conferma) aperto.meditati.emplace();
     if (const auto primo = std::exchange(menu.primoTasto, std::nullopt)) aperto.prossimoTasto = {*primo};
     StatoVoci statoIniziale = menu.stato;
     LeggiTitolo(aperto);

@@ -35,7 +35,10 @@ struct Menu {
     ModoMenu modo = ModoMenu::Scelta;
     TipoElenco tipo = TipoElenco::Normale;
     TastiLocali tastiLocali;
-    bool inModulo = false;                  // Tab, Shift+Tab and Shift+Enter end it too
+    bool inModulo = false;  // Tab, Shift+Tab and Shift+Enter end it too
+    // It confirms a deletion, an overwrite, a discard of changes or leaving: as a question, it takes only
+    // keys of a burst of typing begun after it opened.
+    bool conferma = false;
     std::optional<CodiceTasto> primoTasto;  // handled, once, as if it had been pressed
 
     std::string testoTasto;  // of the typed key that ended the menu

@@ -8,6 +8,7 @@
 #include "dialogs/DIALOGO.h"
 #include "dialogs/MENU.h"
 #include "speech/SUBSCHER.h"
+#include "speech/TASTI.h"
 
 struct MenuAperto {
     Menu& menu;
@@ -36,6 +37,7 @@ struct MenuAperto {
     CodiceTasto ultimoTasto = Tasto::Invio;
     std::optional<TastoPremuto> prossimoTasto;
     bool segnaleDiUscita = true;
+    std::optional<TastiMeditati> meditati;  // for a menu that confirms
 
     bool Lista() const { return menu.modo == ModoMenu::Lista; }
     bool Multiplo() const {

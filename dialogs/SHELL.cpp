@@ -30,6 +30,8 @@ int GenitoriInAttesa() {
 void AnnunciaGuasto(std::string_view testo) {
     const ValoreTemporaneo abbandono(AbbandonaMenu, false);
     Annuncia(testo, Annuncio::Errore);
+    // What was typed while the failure was told was meant for the program that failed.
+    SvuotaRaffica();
 }
 
 void AnnunciaStatoNonSalvato() {

@@ -75,7 +75,8 @@ Menu MenuSoluzioni(const Vista& v) {
                  ", già esistènte, potèndo scègliere se accodàrlo alla fine o inserìrlo all'inìzio",
              "Abbandonàre " + v.parole.ConArticolo() + Parte::Tasto + Cifre(Tasto::Esc)},
         .stato = v.conflitto.unico ? "  aa  " : "",
-        .scelta = static_cast<int>(Suggerimento(v.conflitto))};
+        .scelta = static_cast<int>(Suggerimento(v.conflitto)),
+        .conferma = true};
 }
 
 Menu MenuUnione(const Vista& v) {

@@ -73,6 +73,10 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
             user_.catchUp(events_);
             events_.flush();
             break;
+        case Call::flushBurst:
+            user_.catchUp(events_);
+            events_.flushBurst();
+            break;
         case Call::waitFor: return {waitForEvent(request.seconds, Attention::withDeadline)};
         case Call::waitIdle: return {waitForEvent(request.seconds, Attention::idle)};
         case Call::mark: return {.number = events_.mark()};
@@ -114,8 +118,13 @@ Reply Computer::dispatch(const Request& request, std::string_view text) {
             break;
         case Call::programEnded:
             teletype_.flush();
-            if (number == static_cast<int>(machine::link::Ending::crashed))
+            // What was typed for a program that died is for no other. A host program is killed when the user
+            // asks, and what follows is meant for what comes back.
+            if (number == static_cast<int>(machine::link::Ending::crashed)) {
                 transcript_.add("crash", toUtf8(text));
+                user_.catchUp(events_);
+                events_.flushBurst();
+            }
             break;
         case Call::programResumed:
             transcript_.add("back", toUtf8(text) + ' ' + std::to_string(number));

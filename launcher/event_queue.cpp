@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/clock.h"
 #include "platform/shared_state.h"
 
 namespace launcher {
@@ -27,12 +28,26 @@ bool isBreak(const InputEvent& event) {
     return event.kind == Kind::key && event.character == 3;
 }
 
-void EventQueue::arrive(InputEvent event) {
+void EventQueue::arrive(InputEvent event, Arrival arrival) {
+    namespace keyboard = machine::keyboard;
     machine::SharedState& state = machine::shared();
     if (state.lastMouseRow > 0 && event.row > state.lastMouseRow) event.row = state.lastMouseRow;
+    if (event.kind == Kind::key) ++std::atomic_ref(state.keyboard.keysPressed);
+
+    const double now = machine::clock::elapsed();
+    const float quietFor = arrival == Arrival::afterPause || !lastPress_
+                               ? keyboard::longAfter
+                               : static_cast<float>(now - *lastPress_);
+    if (event.kind == Kind::key || event.kind == Kind::mouseDown) {
+        secondsAfter_ = quietFor;
+        lastPress_ = now;
+    }
+    // The release of a button belongs to its press; a modifier counts from the last key.
+    event.secondsAfter = event.kind == Kind::shiftChange ? quietFor : secondsAfter_;
+    if (quietFor >= keyboard::pause) droppingBurst_ = false;
+    if (droppingBurst_) return remember(event);
     waiting_.push_back(event);
     std::atomic_ref(state.keyboard.quiet) = false;
-    if (event.kind == Kind::key) ++std::atomic_ref(state.keyboard.keysPressed);
 }
 
 bool EventQueue::holdsPress() const {
@@ -65,10 +80,15 @@ std::optional<InputEvent> EventQueue::read() {
     const auto event = peek();
     if (!event) return event;
     waiting_.pop_front();
-    history_.push_back({reads_++, *event});
-    if (history_.size() > historyLength) history_.pop_front();
-    std::atomic_ref(machine::shared().keyboard.shift) = event->shift;
+    remember(*event);
     return event;
+}
+
+// As read, whether the program reads it or it is dropped.
+void EventQueue::remember(const InputEvent& event) {
+    history_.push_back({reads_++, event});
+    if (history_.size() > historyLength) history_.pop_front();
+    std::atomic_ref(machine::shared().keyboard.shift) = event.shift;
 }
 
 void EventQueue::putBack(const InputEvent& event) {
@@ -82,6 +102,11 @@ void EventQueue::putBack(const InputEvent& event) {
 void EventQueue::flush() {
     while (read()) {
     }
+}
+
+void EventQueue::flushBurst() {
+    flush();
+    droppingBurst_ = true;
 }
 
 void EventQueue::rewind(machine::keyboard::Mark mark) {

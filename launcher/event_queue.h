@@ -13,7 +13,11 @@ bool isBreak(const machine::InputEvent& event);
 
 class EventQueue {
 public:
-    void arrive(machine::InputEvent event);
+    enum class Arrival {
+        timed,       // by the clock, from the key or click before
+        afterPause,  // the user waited for the program
+    };
+    void arrive(machine::InputEvent event, Arrival arrival = Arrival::timed);
 
     bool empty() const { return waiting_.empty(); }
     // A key or a click, not a mere change of the modifiers.
@@ -27,6 +31,8 @@ public:
     std::optional<machine::InputEvent> read();
     void putBack(const machine::InputEvent& event);
     void flush();
+    // Also drops what arrives afterwards, as long as each key follows the one before without a pause.
+    void flushBurst();
 
     machine::keyboard::Mark mark() const { return reads_; }
     void rewind(machine::keyboard::Mark mark);
@@ -36,9 +42,14 @@ private:
         machine::keyboard::Mark number;
         machine::InputEvent event;
     };
+    void remember(const machine::InputEvent& event);
+
     std::deque<machine::InputEvent> waiting_;
     std::deque<Read> history_;
     machine::keyboard::Mark reads_ = 0;
+    std::optional<double> lastPress_;                    // when, by the clock
+    float secondsAfter_ = machine::keyboard::longAfter;  // of the last press
+    bool droppingBurst_ = false;
 };
 
 }  // namespace launcher

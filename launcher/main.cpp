@@ -1,11 +1,15 @@
 // navro: switches the computer on, and stays with it until the user leaves.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -50,12 +54,41 @@ int makeSharedState() {
     return memory;
 }
 
+// The modes that the watcher puts back. It has nothing else to do, and may only write them out.
+termios modesToPutBack{};
+
+[[noreturn]] void putModesBack(int /*signal*/) {
+    tcflush(STDIN_FILENO, TCIFLUSH);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modesToPutBack);
+    _exit(0);
+}
+
+// A process that puts the terminal's modes back when the launcher dies, even by SIGKILL, which nothing in the
+// launcher itself can outlive. -1 when there is none.
+pid_t startModesWatcher(const termios& modes) {
+    const pid_t launcher = getpid();
+    const pid_t watcher = fork();
+    if (watcher != 0) return watcher;
+    modesToPutBack = modes;
+    for (const int ignored : {SIGINT, SIGQUIT, SIGTSTP, SIGHUP}) signal(ignored, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = putModesBack;
+    sigaction(SIGTERM, &action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != launcher) putModesBack(0);
+    for (;;) pause();
+}
+
 // While the last words are heard, what is typed is not shown, and it is then thrown away: the shell must not
-// take it for commands.
+// take it for commands. Echo comes back however the launcher ends.
 class QuietTerminal {
 public:
     QuietTerminal() : quiet_(tcgetattr(STDIN_FILENO, &modes_) == 0) {
         if (!quiet_) return;
+        watcher_ = startModesWatcher(modes_);
         termios silent = modes_;
         silent.c_lflag &= ~(ECHO | ECHONL);
         tcsetattr(STDIN_FILENO, TCSANOW, &silent);
@@ -64,12 +97,17 @@ public:
         if (!quiet_) return;
         tcflush(STDIN_FILENO, TCIFLUSH);
         tcsetattr(STDIN_FILENO, TCSANOW, &modes_);
+        if (watcher_ <= 0) return;
+        kill(watcher_, SIGKILL);
+        while (waitpid(watcher_, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     QuietTerminal(const QuietTerminal&) = delete;
 
 private:
     termios modes_{};
     bool quiet_;
+    pid_t watcher_ = -1;
 };
 
 class Launcher {

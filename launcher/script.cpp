@@ -201,14 +201,18 @@ void Script::press(const Step& step, EventQueue& events) {
             events.arrive({.kind = kind,
                            .shift = locks_,
                            .row = static_cast<std::uint8_t>(step.row),
-                           .column = static_cast<std::uint8_t>(step.column)});
+                           .column = static_cast<std::uint8_t>(step.column)},
+                          EventQueue::Arrival::afterPause);
         }
         return;
     }
     transcript_.add("key", step.text);
     const auto pressed = presser_.press(step.text);
+    // Only a paced key is pressed without waiting for the program.
+    const auto arrival =
+        step.kind == Step::Kind::paced ? EventQueue::Arrival::timed : EventQueue::Arrival::afterPause;
     for (const InputEvent& event : *pressed) {
-        events.arrive(event);
+        events.arrive(event, arrival);
         locks_ = event.shift & ~(machine::shift::either | machine::shift::ctrl | machine::shift::alt);
     }
 }

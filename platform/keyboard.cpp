@@ -57,6 +57,11 @@ void flush() {
     if (!quiet()) link::call({Call::flushKeyboard});
 }
 
+void flushBurst() {
+    // Even with nothing waiting: the rest of the burst may still be on its way.
+    link::call({Call::flushBurst});
+}
+
 ShiftState shiftState() {
     return std::atomic_ref(shared().keyboard.shift).load();
 }

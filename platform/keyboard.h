@@ -29,9 +29,22 @@ struct InputEvent {
     ShiftState shift = 0;  // at the time of the event
     std::uint8_t row = 0;  // of the mouse, from 1
     std::uint8_t column = 0;
+    // Since the key or click before it reached the machine; a change of the modifiers is no key for this, and
+    // takes the figure of the key before.
+    float secondsAfter = 0;
 };
 
 namespace keyboard {
+
+// A key that follows the one before by less than this belongs to the same burst of typing: the user did not
+// stop to hear what the machine said in between. Ordinary typing leaves 150 to 400 ms from key to key, and
+// whoever hears a question and answers it takes longer.
+constexpr double pause = 0.5;
+// As long as the user waits before pressing a key.
+constexpr float longAfter = 1e6F;
+inline bool afterPause(const InputEvent& event) {
+    return event.secondsAfter >= pause;
+}
 
 // Neither waits.
 std::optional<InputEvent> read();
@@ -40,6 +53,9 @@ std::optional<InputEvent> peek();
 void putBack(const InputEvent& event);
 // Drops every waiting event.
 void flush();
+// The same, and the keys that arrive afterwards are dropped too while each follows the one before without a
+// pause: a key that is refused takes the rest of its burst with it, in this program and in the next.
+void flushBurst();
 // As of the last event read, so that keys typed ahead do not change it.
 ShiftState shiftState();
 

@@ -18,6 +18,7 @@ enum class Call : std::uint8_t {
     peekEvent,
     putBack,
     flushKeyboard,
+    flushBurst,
     waitFor,
     waitIdle,
     mark,

@@ -7,7 +7,7 @@
 #include "speech/TASTI.h"
 
 void SegnaleErrore() {
-    SvuotaTastiera();
+    SvuotaRaffica();
     SegnalePasso();
 }
 

@@ -225,6 +225,24 @@ TastoPremuto InterpretaTasto(TastiComando comandi) {
     }
 }
 
+TastoPremuto TastiMeditati::Interpreta(TastiComando comandi) {
+    for (;;) {
+        const bool senzaTasto = FonteTastiEsterna || AbbandonaMenu;
+        const TastoPremuto tasto = InterpretaTasto(comandi);
+        if (senzaTasto || Ammetti(TastoDopoPausa())) return tasto;
+    }
+}
+
+bool TastiMeditati::Accetta(const TastoGrezzo& tasto) {
+    return Ammetti(machine::keyboard::afterPause(tasto));
+}
+
+bool TastiMeditati::Ammetti(bool dopoPausa) {
+    rafficaPropria_ = rafficaPropria_ || dopoPausa;
+    if (!rafficaPropria_) SegnaleErrore();
+    return rafficaPropria_;
+}
+
 TastoPremuto InterpretaTasto(const TastoGrezzo& tasto, TastiComando comandi) {
     if (const auto imposto = TastoImposto()) return *imposto;
     return InterpretaGrezzo(tasto, comandi).tasto;

@@ -21,6 +21,12 @@ void RimettiTasto(const TastoGrezzo& tasto);
 // Hands the keys that were put back to the machine, so that the next program reads them.
 void RestituisciTasti();
 void SvuotaTastiera();
+// The same, and the keys typed in the same burst as those dropped are dropped as they come, until the user
+// pauses.
+void SvuotaRaffica();
+// Whether the last key read came after a pause, as one does that the user pressed after hearing what was
+// said; a key of a burst of typing does not.
+bool TastoDopoPausa();
 // A program's start: no key put back and no shift state is left of the program before; the keys typed ahead
 // wait in the machine.
 void AzzeraLettoreTasti();
@@ -36,6 +42,20 @@ enum class TastiComando { Nessuno, Tutti, SenzaVelocita };
 TastoPremuto InterpretaTasto(TastiComando comandi = TastiComando::Tutti);
 // Translates a key already read, and never waits; a key without a meaning is Tasto::Nessuno.
 TastoPremuto InterpretaTasto(const TastoGrezzo& tasto, TastiComando comandi = TastiComando::Tutti);
+// For what confirms a deletion, an overwrite, a discard of changes or leaving: it takes only keys of a burst
+// of typing begun after it was presented. A key that follows the one before without a pause, before such a
+// burst, was typed before the question could be heard. It is dropped with the rest of its burst and the
+// error signal, and the wait goes on.
+class TastiMeditati {
+public:
+    TastoPremuto Interpreta(TastiComando comandi = TastiComando::Tutti);
+    // For a key read already: false when it is to be dropped, which is done.
+    bool Accetta(const TastoGrezzo& tasto);
+
+private:
+    bool Ammetti(bool dopoPausa);
+    bool rafficaPropria_ = false;
+};
 // Acts as if the key had been pressed: one chosen from a list, or replayed.
 TastoPremuto InterpretaTasto(const TastoPremuto& tasto, TastiComando comandi = TastiComando::Tutti);
 
@@ -76,7 +96,7 @@ public:
 // Lets the user choose a character through the services program, starting from the given one.
 std::optional<char> ValoreServizi(std::string_view carattere);
 
-// Flushes the keyboard, and beeps when sound effects are on.
+// Drops the keys that wait and the rest of their burst, and beeps when sound effects are on.
 void SegnaleErrore();
 // The same beep where it only marks a step of what the user is typing, so that the keys typed ahead stay.
 void SegnalePasso();

@@ -23,6 +23,7 @@ constexpr double GiroDiAttesa = 0.25;
 std::deque<TastoGrezzo> CodaTasti;
 std::vector<TastoGrezzo>* TastiLetti = nullptr;  // while somebody keeps a record of them
 bool TastiIsolatiSpenti = false;
+bool UltimoDopoPausa = true;  // the last key read
 
 // The shift state as of the last event read.
 std::optional<ShiftState> StatoNoto;
@@ -54,9 +55,16 @@ std::optional<TastoGrezzo> SeguiIsolati(ShiftState nuovo) {
     return TastoGrezzo{.scanCode = IsolatoConMaiuscolo ? ScansioneMaiuscoloF2 : ScansioneF1, .shift = nuovo};
 }
 
+// A lone modifier is a key pressed when it went down.
+std::optional<TastoGrezzo> IsolatoDellEvento(const TastoGrezzo& evento) {
+    auto isolato = SeguiIsolati(evento.shift);
+    if (isolato) isolato->secondsAfter = evento.secondsAfter;
+    return isolato;
+}
+
 std::optional<TastoGrezzo> TastoDellEvento(TastoGrezzo evento) {
     if (evento.kind == Genere::shiftChange) {
-        const auto isolato = SeguiIsolati(evento.shift);
+        const auto isolato = IsolatoDellEvento(evento);
         return TastiIsolatiSpenti ? std::nullopt : isolato;
     }
     // The locks have events of their own, and a replayed key does not know them.
@@ -85,10 +93,19 @@ std::optional<TastoGrezzo> LeggiTastoGrezzo() {
 }
 
 std::optional<TastoGrezzo> LeggiTasto() {
-    if (CodaTasti.empty()) return LeggiTastoGrezzo();
-    const TastoGrezzo tasto = CodaTasti.front();
-    CodaTasti.pop_front();
+    std::optional<TastoGrezzo> tasto;
+    if (CodaTasti.empty()) {
+        tasto = LeggiTastoGrezzo();
+    } else {
+        tasto = CodaTasti.front();
+        CodaTasti.pop_front();
+    }
+    if (tasto) UltimoDopoPausa = machine::keyboard::afterPause(*tasto);
     return tasto;
+}
+
+bool TastoDopoPausa() {
+    return UltimoDopoPausa;
 }
 
 std::optional<TastoGrezzo> LeggiTastoAncheIsolato() {
@@ -142,6 +159,11 @@ void SvuotaTastiera() {
     Isolato = 0;
     NascondiMouse();
     CodaTasti.clear();
+}
+
+void SvuotaRaffica() {
+    SvuotaTastiera();
+    keyboard::flushBurst();
 }
 
 void AzzeraLettoreTasti() {

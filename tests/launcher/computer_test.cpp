@@ -199,6 +199,34 @@ TEST(Keyboard, RewindDeliversEachKeyOnceWhetherReadPutBackOrFlushed) {
     EXPECT_EQ(waitingKeys(), "abc");
 }
 
+// Paced keys arrive by the clock; a gap of half a second or more is a pause.
+TEST(Keyboard, AKeyTellsWhetherItCameAfterAPause) {
+    TestMachine machine;
+    machine.script("pace 200 ab\npace 499 c\npace 500 d");
+    clock::sleep(2);
+    std::string pauses;
+    while (const auto event = keyboard::read())
+        if (event->kind == machine::InputEvent::Kind::key) pauses += keyboard::afterPause(*event) ? 'P' : '-';
+    EXPECT_EQ(pauses, "P--P");
+}
+
+TEST(Keyboard, AFlushedBurstTakesTheKeysThatFollowWithoutAPause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"pace 200 abc\npace 700 de", "de"},
+        {"pace 100 a\npace 400 b\npace 400 c", ""},
+        {"pace 100 a\npace 600 b", "b"},
+    };
+    for (const auto& [script, left] : cases) {
+        TestMachine machine;
+        machine.script(script);
+        ASSERT_TRUE(keyboard::waitFor(1)) << script;
+        EXPECT_EQ(keyboard::read()->character, 'a') << script;
+        keyboard::flushBurst();
+        clock::sleep(3);
+        EXPECT_EQ(waitingKeys(), left) << script;
+    }
+}
+
 TEST(Screen, ScrollsAWindowAndClipsWhatLiesOutside) {
     const std::pair<int, const char*> cases[] = {
         {1, "aeb\ndhe\ng h\n"}, {-1, "a b\ndXe\ngeh\n"}, {0, "a b\nd e\ng h\n"}, {9, "a b\nd e\ng h\n"}};

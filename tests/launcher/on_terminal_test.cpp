@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "launcher/text.h"
+#include "platform/keyboard.h"
 #include "tests/support/host_command.h"
 #include "tests/support/session.h"
 #include "tests/support/terminal_session.h"
@@ -78,6 +80,8 @@ TEST(OnTerminal, AParentGoesOnWhenItsChildIsKilledWhileWaitingForAKey) {
     ASSERT_TRUE(terminal.awaitOutput("pronto"));
     kill(terminal.processes().back(), SIGKILL);
     EXPECT_TRUE(terminal.awaitTranscript("say crashed"));
+    // What is typed at once goes with the program that died; the user first hears that it did.
+    std::this_thread::sleep_for(std::chrono::duration<double>(machine::keyboard::pause));
     terminal.type("say ancora\r");
     EXPECT_TRUE(terminal.awaitTranscript("say ancora"));
 }
@@ -179,6 +183,13 @@ TEST(OnTerminal, HoweverItEndsTheTerminalIsRestoredAndNoProcessIsLeft) {
         {"SIGTERM", [](auto& terminal) { kill(terminal.process(), SIGTERM); }, 1},
         {"SIGHUP", [](auto& terminal) { kill(terminal.process(), SIGHUP); }, 1},
         {"SIGKILL", [](auto& terminal) { kill(terminal.process(), SIGKILL); }, 128 + SIGKILL},
+        {"SIGKILL while the failure is told",
+         [](auto& terminal) {
+             terminal.type("exit\rcrash\r");
+             EXPECT_TRUE(terminal.awaitOutput("Il programma NAVROMEN si"));
+             kill(terminal.process(), SIGKILL);
+         },
+         128 + SIGKILL},
         {"SIGKILL with the start-up",
          [](auto& terminal) {
              const pid_t startUp = terminal.processes().at(1);

@@ -78,6 +78,25 @@ TEST_F(Copying, CopiesBesideTheirOriginalsNeedAnotherNameOrExtension) {
     EXPECT_EQ(treeOf(d), (Tree{{"A.XYZ", "a"}, {"B.XYZ", "b"}, {"C.XYZ", "a"}}));
 }
 
+// The choice for a file already there takes only keys typed after it was presented.
+TEST_F(Copying, AConflictTakesNoKeyTypedOnWithTheDestination) {
+    const struct {
+        const char* what;
+        Keys answer;
+        std::string a;
+    } cases[] = {
+        {"typed on", "pace 250 sssss{Enter}\nwait 2\n" + escape, "aa"},
+        {"after a pause", "until Non copiàrlo\npace 800 s\npace 800 {Enter}\n", "A"},
+    };
+    for (const auto& [what, answer, a] : cases) {
+        plant(c("SRC"), {{"A", "A"}});
+        plant(d, {{"A", "aa"}});
+        const auto run = this->run(selectAll("C:\\SRC\\?") + files::copy + toRoot('d') + answer);
+        EXPECT_SAID(run, "già esistènte");
+        EXPECT_EQ(treeOf(d), (Tree{{"A", a}})) << what << run;
+    }
+}
+
 TEST_F(Copying, EveryAnswerToAConflict) {
     const struct {
         Keys answer;

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/keyboard.h"
 #include "tests/support/session.h"
 #include "tests/support/terminal_session.h"
 
@@ -72,6 +76,9 @@ TEST(SuiteOnTerminal, EveryProgramIsVisitedAndTheTerminalIsLeftInOrder) {
     home.writeFile(settingsFile, settings.replace(settings.find("10"), 2, "20"));
     support::TerminalSession terminal(NAVRO_LAUNCHER, home.home());
     for (const auto& [keys, answer] : steps) {
+        // A question takes only an answer given after a pause, as a person who heard it gives one.
+        if (keys == "s" || keys == "n")
+            std::this_thread::sleep_for(std::chrono::duration<double>(machine::keyboard::pause));
         terminal.type(keys);
         ASSERT_TRUE(terminal.awaitNextInTranscript(answer)) << answer << '\n' << terminal.transcript();
     }
