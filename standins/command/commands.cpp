@@ -12,6 +12,8 @@ namespace {
 
 constexpr char escape = 27;
 
+int mishapCount = 0;
+
 int report(DosError error, std::string_view path) {
     return error == DosError::none ? success : fail(error, path);
 }
@@ -196,7 +198,7 @@ std::string Invocation::operand(std::size_t index, std::string_view otherwise) c
 }
 
 int print(Streams streams, std::string_view line) {
-    return streams.writeLine(line) ? success : failDiskFull();
+    return streams.writeLine(line) ? success : failShortOutput();
 }
 
 int fail(std::string_view message) {
@@ -212,6 +214,19 @@ int fail(DosError error, std::string_view path) {
 
 int failDiskFull() {
     return fail("Il disco è pieno.");
+}
+
+int failShortOutput() {
+    countMishap();
+    return failDiskFull();
+}
+
+void countMishap() {
+    ++mishapCount;
+}
+
+int mishaps() {
+    return mishapCount;
 }
 
 void waitForKey(Streams streams) {
