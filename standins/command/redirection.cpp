@@ -5,7 +5,7 @@
 namespace interpreter {
 namespace {
 
-constexpr std::size_t blockSize = 256 * 1024;
+constexpr std::size_t blockSize = 1 << 20;
 
 // The old content of a file that ">>" adds to.
 int copyInto(File& from, File& to, const std::string& path) {
