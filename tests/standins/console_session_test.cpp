@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "launcher/text.h"
+#include "platform/files.h"
 #include "tests/support/host_files.h"
 #include "tests/support/session.h"
 
@@ -15,6 +16,8 @@ using support::Run;
 using support::Session;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
+using testing::ResultOf;
 
 int occurrences(const std::string& text, const std::string& part) {
     int count = 0;
@@ -88,6 +91,7 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
                               "TYPE C:\\BIG.TXT > D:\\OLD.TXT\n"
                               "TYPE C:\\BIG.TXT | FIND \"x\" >> D:\\OLD.TXT\n"
                               "MUORE > C:\\OLD.TXT\n"
+                              "TYPE C:\\OLD.TXT > C:\\OLD.TXT\n"
                               "ECHO due>> D:\\LOG.TXT\n"
                               "TYPE D:\\LOG.TXT >> D:\\LOG.TXT\n"
                               "ECHO tre > D:\\NUOVO.TXT\n"
@@ -101,6 +105,8 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 2) << run;
     EXPECT_THAT(run.transcript, Contains("print a voce ")) << run;
     EXPECT_EQ(namesIn(d), (std::vector<std::string>{"LOG.TXT", "NUOVO.TXT", "OLD.TXT"})) << run;
+    EXPECT_THAT(namesIn(session.hostPath("C:\\")),
+                Not(Contains(ResultOf(machine::files::isWorkFileName, true))));
 }
 
 }  // namespace
