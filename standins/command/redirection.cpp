@@ -20,6 +20,14 @@ int copyInto(File& from, File& to, const std::string& path) {
     }
 }
 
+// A work file that cannot be made on a full disk is refused like one of a name that is taken.
+bool isOnFullDisk(const std::string& path) {
+    const auto canonical = files::canonicalPath(path);
+    if (!canonical) return false;
+    const auto space = drives::space(canonical->front());
+    return space && space->free == 0;
+}
+
 }  // namespace
 
 bool hasRoomLeft(File& file) {
@@ -54,7 +62,8 @@ int Redirection::openOutput(const std::string& path, bool append, Streams& strea
         return success;
     }
     drives::takeCriticalError();
-    if (const DosError error = output_.open(path); error != DosError::none) return fail(error, path);
+    if (const DosError error = output_.open(path); error != DosError::none)
+        return error == DosError::accessDenied && isOnFullDisk(path) ? failDiskFull() : fail(error, path);
     if (append && files::info(path)) {
         auto old = File::open(path, OpenMode::read);
         if (!old) return fail(old.error(), path);

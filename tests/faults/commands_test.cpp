@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "dialogs/CODICI.h"
+#include "launcher/text.h"
 #include "platform/files.h"
 #include "tests/faults/sweep.h"
+#include "tests/support/host_files.h"
 
 namespace {
 
@@ -71,6 +73,31 @@ TEST_P(RedirectionUnderFaults, LeavesTheFileAsItWasOrWhole) {
                        },
                    .from = "COMMAND",
                    .untoldDeath = "COMMAND"});
+}
+
+// A work file that a full disk has no room for is refused like a name that is taken; the user hears why.
+TEST(FullDisk, ARedirectionWithNoRoomForItsWorkFileSaysThatTheDiskIsFull) {
+    if (!faults::canInject()) GTEST_SKIP() << "This host does not let a test hold system calls.";
+    support::Session session;
+    const std::string d = session.newFolder(), old = "vecchio";
+    const auto type = [&](faults::Injection injection) {
+        support::writeHostFile(d + "/X", old);
+        support::Run run;
+        const auto calls = faults::inject(injection, {d}, [&] {
+            run = session.enter({"QUIRDA", CodiceGestioneFile::Normale},
+                                "type echo uno> d:\\x\nkey Enter Esc", {"--drive", "D=" + d});
+        });
+        return std::pair{run, calls};
+    };
+    const auto [sound, calls] = type({});
+    const auto workFile = std::ranges::find_if(calls, [](const std::string& call) {
+        return call.starts_with("COMMAND create ") &&
+               machine::files::isWorkFileName(call.substr(call.rfind('/') + 1));
+    });
+    ASSERT_NE(workFile, calls.end()) << sound;
+    const auto [full, ignored] = type({faults::Fault::full, std::size_t(workFile - calls.begin()) + 1});
+    EXPECT_TRUE(full.said("Il disco è pieno.")) << full;
+    EXPECT_EQ(launcher::readHostFile(d + "/X"), old) << full;
 }
 
 INSTANTIATE_TEST_SUITE_P(, RedirectionUnderFaults, testing::ValuesIn(cases),
