@@ -1,6 +1,7 @@
 #include "standins/command/commands.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/console.h"
 #include "platform/drives.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr char escape = 27;
 
-int mishapCount = 0;
+std::map<const File*, int> mishapCounts;
 
 int report(DosError error, std::string_view path) {
     return error == DosError::none ? success : fail(error, path);
@@ -198,7 +199,7 @@ std::string Invocation::operand(std::size_t index, std::string_view otherwise) c
 }
 
 int print(Streams streams, std::string_view line) {
-    return streams.writeLine(line) ? success : failShortOutput();
+    return streams.writeLine(line) ? success : failShortOutput(streams);
 }
 
 int fail(std::string_view message) {
@@ -216,17 +217,19 @@ int failDiskFull() {
     return fail("Il disco è pieno.");
 }
 
-int failShortOutput() {
-    countMishap();
+int failShortOutput(Streams streams) {
+    countMishap(streams.output);
     return failDiskFull();
 }
 
-void countMishap() {
-    ++mishapCount;
+// A file that has gone may leave its count to another at its place; only the growth of a count is looked at.
+void countMishap(const File* output) {
+    ++mishapCounts[output];
 }
 
-int mishaps() {
-    return mishapCount;
+int mishaps(const File* output) {
+    const auto count = mishapCounts.find(output);
+    return count == mishapCounts.end() ? 0 : count->second;
 }
 
 void waitForKey(Streams streams) {

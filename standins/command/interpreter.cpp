@@ -83,10 +83,10 @@ private:
         tools::PendingFile pipe;
         if (const DosError error = pipe.openUnnamed(process::variable("TEMP")); error != DosError::none)
             return fail(error, "TEMP");
-        const int before = mishaps();
+        const int before = mishaps(&pipe.file());
         runStage(stages.front(), {streams.input, &pipe.file()});
         // The next command would take a part for the whole.
-        if (mishaps() != before) return failure;
+        if (mishaps(&pipe.file()) != before) return failure;
         if (!hasRoomLeft(pipe.file())) return failDiskFull();
         pipe.file().seek(0);
         return runPipe(stages.subspan(1), {&pipe.file(), streams.output});
@@ -111,7 +111,7 @@ private:
             return runBatch(*file, stage, streams);
         }
         const auto outcome = runProgram(*file, stage.tail, streams);
-        if (outcome.crashed) countMishap();
+        if (outcome.crashed) countMishap(streams.output);
         return outcome.started() ? outcome.exitCode : fail("Impossibile eseguire " + stage.name + ".");
     }
 

@@ -70,7 +70,7 @@ int Redirection::openOutput(const std::string& path, bool append, Streams& strea
         if (copyInto(*old, output_.file(), path) != success) return failure;
     }
     target_ = path;
-    mishapsBefore_ = mishaps();
+    mishapsBefore_ = mishaps(&output_.file());
     streams.output = &output_.file();
     return success;
 }
@@ -78,7 +78,7 @@ int Redirection::openOutput(const std::string& path, bool append, Streams& strea
 int Redirection::close(int code) {
     if (target_.empty()) return code;
     // A short write has been told of already.
-    if (mishaps() != mishapsBefore_) return failure;
+    if (mishaps(&output_.file()) != mishapsBefore_) return failure;
     if (!hasRoomLeft(output_.file())) return failDiskFull();
     if (const DosError error = output_.commit(); error != DosError::none) return fail(error, target_);
     return code;

@@ -84,6 +84,8 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     session.writeFile("C:\\BIG.TXT", std::string(10000, 'x'));
     session.writeFile("C:\\OLD.TXT", "vecchio");
     session.writeProgram("C:\\DOS\\MUORE.EXE", "printf parziale; kill -9 $$");
+    // What fails inside a batch file costs none of its output.
+    session.writeFile("C:\\PARTE.BAT", "ECHO prima\nTYPE C:\\BIG.TXT > D:\\OLD.TXT\nECHO dopo\n");
     support::writeHostFile(d + "/OLD.TXT", "vecchio");
     support::writeHostFile(d + "/LOG.TXT", "uno\r\n");
     session.expectKill();
@@ -92,6 +94,7 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
                               "TYPE C:\\BIG.TXT | FIND \"x\" >> D:\\OLD.TXT\n"
                               "MUORE > C:\\OLD.TXT\n"
                               "TYPE C:\\OLD.TXT > C:\\OLD.TXT\n"
+                              "CALL C:\\PARTE.BAT > C:\\PARTE.TXT\n"
                               "ECHO due>> D:\\LOG.TXT\n"
                               "TYPE D:\\LOG.TXT >> D:\\LOG.TXT\n"
                               "ECHO tre > D:\\NUOVO.TXT\n"
@@ -102,7 +105,8 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     EXPECT_EQ(session.readFile("C:\\OLD.TXT"), "vecchio") << run;
     EXPECT_EQ(launcher::readHostFile(d + "/LOG.TXT"), "uno\r\ndue\r\nuno\r\ndue\r\n") << run;
     EXPECT_EQ(launcher::readHostFile(d + "/NUOVO.TXT"), "tre \r\n") << run;
-    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 2) << run;
+    EXPECT_EQ(session.readFile("C:\\PARTE.TXT"), "prima\r\ndopo\r\n") << run;
+    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 3) << run;
     EXPECT_THAT(run.transcript, Contains("print a voce ")) << run;
     EXPECT_EQ(namesIn(d), (std::vector<std::string>{"LOG.TXT", "NUOVO.TXT", "OLD.TXT"})) << run;
     EXPECT_THAT(namesIn(session.hostPath("C:\\")),
