@@ -1,6 +1,7 @@
 #include "standins/command/commands.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/console.h"
 #include "platform/drives.h"
@@ -11,6 +12,8 @@ namespace interpreter {
 namespace {
 
 constexpr char escape = 27;
+
+std::map<const File*, int> mishapCounts;
 
 int report(DosError error, std::string_view path) {
     return error == DosError::none ? success : fail(error, path);
@@ -196,7 +199,7 @@ std::string Invocation::operand(std::size_t index, std::string_view otherwise) c
 }
 
 int print(Streams streams, std::string_view line) {
-    return streams.writeLine(line) ? success : failDiskFull();
+    return streams.writeLine(line) ? success : failShortOutput(streams);
 }
 
 int fail(std::string_view message) {
@@ -212,6 +215,21 @@ int fail(DosError error, std::string_view path) {
 
 int failDiskFull() {
     return fail("Il disco è pieno.");
+}
+
+int failShortOutput(Streams streams) {
+    countMishap(streams.output);
+    return failDiskFull();
+}
+
+// A file that has gone may leave its count to another at its place; only the growth of a count is looked at.
+void countMishap(const File* output) {
+    ++mishapCounts[output];
+}
+
+int mishaps(const File* output) {
+    const auto count = mishapCounts.find(output);
+    return count == mishapCounts.end() ? 0 : count->second;
 }
 
 void waitForKey(Streams streams) {

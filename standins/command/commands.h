@@ -44,6 +44,13 @@ int print(Streams streams, std::string_view line);
 int fail(std::string_view message);
 int fail(DosError error, std::string_view path);
 int failDiskFull();
+// The same for a write to the output of the streams that came up short, which is also counted as a mishap.
+int failShortOutput(Streams streams);
+
+// Mishaps of an output are the writes to it that came up short and the programs cut off while writing it: it
+// may then lack a part. Null stands for the console.
+void countMishap(const File* output);
+int mishaps(const File* output);
 
 // Questions are always spoken: nobody would know that the machine is waiting.
 void waitForKey(Streams streams);

@@ -95,7 +95,7 @@ int typeFile(const Invocation& call) {
         if (!count) return fail(count.error(), call.operand(0));
         const std::string_view piece(block.data(), *count);
         const auto endOfText = piece.find('\x1A');
-        if (!call.streams.write(piece.substr(0, endOfText))) return failDiskFull();
+        if (!call.streams.write(piece.substr(0, endOfText))) return failShortOutput(call.streams);
         if (piece.empty() || endOfText != std::string_view::npos) break;
         left -= piece.size();
     }

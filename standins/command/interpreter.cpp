@@ -5,6 +5,7 @@
 
 #include "standins/command/commands.h"
 #include "standins/command/help.h"
+#include "standins/command/redirection.h"
 #include "standins/common/pending_file.h"
 
 namespace interpreter {
@@ -82,7 +83,11 @@ private:
         tools::PendingFile pipe;
         if (const DosError error = pipe.openUnnamed(process::variable("TEMP")); error != DosError::none)
             return fail(error, "TEMP");
+        const int before = mishaps(&pipe.file());
         runStage(stages.front(), {streams.input, &pipe.file()});
+        // The next command would take a part for the whole.
+        if (mishaps(&pipe.file()) != before) return failure;
+        if (!hasRoomLeft(pipe.file())) return failDiskFull();
         pipe.file().seek(0);
         return runPipe(stages.subspan(1), {&pipe.file(), streams.output});
     }
@@ -90,11 +95,11 @@ private:
     int runStage(Stage stage, Streams streams) {
         const bool called = dropPrefixes(stage);
         Redirection redirection;
-        const File* const inherited = streams.input;
-        if (const DosError error = redirection.open(stage, streams); error != DosError::none) {
-            const bool inputFailed = stage.input && (streams.input == inherited || !stage.output);
-            return fail(error, inputFailed ? *stage.input : *stage.output);
-        }
+        if (redirection.open(stage, streams) != success) return failure;
+        return redirection.close(carryOut(stage, called, streams));
+    }
+
+    int carryOut(const Stage& stage, bool called, Streams streams) {
         if (stage.name.empty()) return success;
         if (isInternal(stage.name)) return runInternal(stage, called, streams);
 
@@ -106,6 +111,7 @@ private:
             return runBatch(*file, stage, streams);
         }
         const auto outcome = runProgram(*file, stage.tail, streams);
+        if (outcome.crashed) countMishap(streams.output);
         return outcome.started() ? outcome.exitCode : fail("Impossibile eseguire " + stage.name + ".");
     }
 

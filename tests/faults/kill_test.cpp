@@ -59,10 +59,12 @@ std::int64_t writtenIn(pid_t process, const std::string& folder) {
 
 struct Kill {
     const char* what;
-    Keys keys;  // for the file manager; none: COPY of the command interpreter
+    Keys keys;  // for the file manager
     bool overwrites;
     bool moves;
     bool ofLauncher;
+    std::string command = {};  // for the command interpreter, when there are no keys
+    bool appends = false;      // the whole result is then the old file followed by the copy
 };
 
 class KilledCopy : public testing::TestWithParam<Kill> {
@@ -110,7 +112,8 @@ protected:
                 continue;
             }
             if (name != "BIG.BIN") return name + " should not be there";
-            if (content != big && !(GetParam().overwrites && content == old))
+            const std::string whole = GetParam().appends ? old + big : big;
+            if (content != whole && !(GetParam().overwrites && content == old))
                 return name + " is partial: " + std::to_string(content.size()) + " bytes";
         }
         return {};
@@ -133,7 +136,7 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
         pid_t launcher = 0;
         std::thread run([&] {
             if (test.keys.empty())
-                runCommand(test.overwrites ? "COPY /Y C:\\BIG\\BIG.BIN D:\\" : "COPY C:\\BIG\\BIG.BIN D:\\");
+                runCommand(test.command);
             else
                 session.enter({"ZELDOMAR", CodiceGestioneFile::Normale}, test.keys, {"--drive", "D=" + d});
         });
@@ -170,8 +173,11 @@ const Kill kills[] = {
     {"OverwriteKillingTheLauncher", copyBig + overwrite, true, false, true},
     {"MoveKillingTheProgram", open("C:\\BIG\\BIG.BIN") + files::move + toRoot('d'), false, true, false},
     {"MoveKillingTheLauncher", open("C:\\BIG\\BIG.BIN") + files::move + toRoot('d'), false, true, true},
-    {"DosCopyKillingTheInterpreter", "", false, false, false},
-    {"DosCopyOverKillingTheLauncher", "", true, false, true},
+    {"DosCopyKillingTheInterpreter", "", false, false, false, "COPY C:\\BIG\\BIG.BIN D:\\"},
+    {"DosCopyOverKillingTheLauncher", "", true, false, true, "COPY /Y C:\\BIG\\BIG.BIN D:\\"},
+    {"DosTypeOverKillingTheInterpreter", "", true, false, false, "TYPE C:\\BIG\\BIG.BIN > D:\\BIG.BIN"},
+    {"DosTypeOverKillingTheLauncher", "", true, false, true, "TYPE C:\\BIG\\BIG.BIN > D:\\BIG.BIN"},
+    {"DosAppendKillingTheInterpreter", "", true, false, false, "TYPE C:\\BIG\\BIG.BIN >> D:\\BIG.BIN", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(, KilledCopy, testing::ValuesIn(kills),

@@ -25,8 +25,9 @@ constexpr std::size_t sampleSize = 5;
 const std::string leaveSuite = "key Esc s\n";
 
 bool namesFailure(const std::string& line) {
-    const char* words[] = {"rrore", "rròre",      "ossìbile",   "ossibile",
-                           "pieno", "interrotta", "interròtta", "interrótto"};
+    // The command interpreter speaks as DOS does.
+    const char* words[] = {"rrore",      "rròre",      "ossìbile",   "ossibile", "pieno",
+                           "interrotta", "interròtta", "interrótto", "negato",   "non riuscit"};
     const auto inLine = [&](const char* word) { return line.find(word) != line.npos; };
     return line.starts_with("say ") && std::ranges::any_of(words, inLine);
 }
@@ -149,7 +150,9 @@ private:
         if (injection.fault == Fault::none && !(done && run.said(operation_.success) && !tellsOfFailure(run)))
             return "the operation does not work even on a sound disk";
         if (announced && !done) return "a failure is announced as a success";
-        return done || tellsOfFailure(run) ? "" : "a failure is passed over in silence";
+        const bool untold = injection.fault == Fault::kill && !operation_.untoldDeath.empty() &&
+                            std::ranges::count(run.transcript, "crash " + operation_.untoldDeath) > 0;
+        return done || untold || tellsOfFailure(run) ? "" : "a failure is passed over in silence";
     }
 
     static void tell(std::ostream& out, const std::vector<std::string>& calls, const std::vector<Run>& runs,

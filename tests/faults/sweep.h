@@ -46,6 +46,9 @@ struct Operation {
     std::string from;
     // Faults that once did harm, as a kind and the beginning of a call: "kill ZELDOMAR write D/X".
     std::vector<std::string> watched;
+    // A program whose death the launcher does not tell of, as it does not for the command interpreter that
+    // runs the user's command: a kill of it needs no word.
+    std::string untoldDeath;
 };
 
 void sweep(const Operation& operation);

@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "launcher/text.h"
+#include "platform/files.h"
+#include "tests/support/host_files.h"
 #include "tests/support/session.h"
 
 namespace {
@@ -11,11 +16,29 @@ using support::Run;
 using support::Session;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
+using testing::ResultOf;
 
-Run runBatch(Session& session, const std::string& lines, std::string_view script = {}) {
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// What a host folder holds, but for the drive's own hidden files.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (!entry.path().filename().native().starts_with('.')) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+Run runBatch(Session& session, const std::string& lines, std::string_view script = {},
+             const std::vector<std::string>& arguments = {}) {
     session.writeFile("C:\\PROVA.TXT", "@ ECHO OFF\n" + lines);
     session.writeProgram("C:\\NAVRO\\PROG\\PRIMO.EXE", "cp PROVA.TXT NAVRO/DOPONAVR.BAT");
-    return session.enter({.program = "PRIMO"}, script);
+    return session.enter({.program = "PRIMO"}, script, arguments);
 }
 
 TEST(ConsolePrograms, OutputIsSpokenBetweenParlaAndXparla) {
@@ -51,6 +74,43 @@ TEST(ConsolePrograms, ExtractingOverAHostProgramDoesNotMakeTheEntryExecutable) {
     const auto run = runBatch(session, "PKZIP L DOC\\P.EXE\nPKUNZIP -o L\nP\n");
     EXPECT_THAT(session.readFile("C:\\P.EXE"), HasSubstr("ESEGUITO")) << run;
     EXPECT_FALSE(session.exists("C:\\ESEGUITO")) << run;
+}
+
+// A redirected output takes the place of its file only once it is whole: the file is left as it was by a
+// full disk, by a program that dies, or by a disk that cannot hold the appended file.
+TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
+    Session session;
+    const std::string d = session.newFolder();
+    session.writeFile("C:\\BIG.TXT", std::string(10000, 'x'));
+    session.writeFile("C:\\OLD.TXT", "vecchio");
+    session.writeProgram("C:\\DOS\\MUORE.EXE", "printf parziale; kill -9 $$");
+    // What fails inside a batch file costs none of its output.
+    session.writeFile("C:\\PARTE.BAT", "ECHO prima\nTYPE C:\\BIG.TXT > D:\\OLD.TXT\nECHO dopo\n");
+    support::writeHostFile(d + "/OLD.TXT", "vecchio");
+    support::writeHostFile(d + "/LOG.TXT", "uno\r\n");
+    session.expectKill();
+    const auto run = runBatch(session,
+                              "TYPE C:\\BIG.TXT > D:\\OLD.TXT\n"
+                              "TYPE C:\\BIG.TXT | FIND \"x\" >> D:\\OLD.TXT\n"
+                              "MUORE > C:\\OLD.TXT\n"
+                              "TYPE C:\\OLD.TXT > C:\\OLD.TXT\n"
+                              "CALL C:\\PARTE.BAT > C:\\PARTE.TXT\n"
+                              "ECHO due>> D:\\LOG.TXT\n"
+                              "TYPE D:\\LOG.TXT >> D:\\LOG.TXT\n"
+                              "ECHO tre > D:\\NUOVO.TXT\n"
+                              "ECHO niente > NUL\n"
+                              "ECHO a voce > CON\n",
+                              {}, {"--drive", "D=" + d + ",size=4096"});
+    EXPECT_EQ(launcher::readHostFile(d + "/OLD.TXT"), "vecchio") << run;
+    EXPECT_EQ(session.readFile("C:\\OLD.TXT"), "vecchio") << run;
+    EXPECT_EQ(launcher::readHostFile(d + "/LOG.TXT"), "uno\r\ndue\r\nuno\r\ndue\r\n") << run;
+    EXPECT_EQ(launcher::readHostFile(d + "/NUOVO.TXT"), "tre \r\n") << run;
+    EXPECT_EQ(session.readFile("C:\\PARTE.TXT"), "prima\r\ndopo\r\n") << run;
+    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 3) << run;
+    EXPECT_THAT(run.transcript, Contains("print a voce ")) << run;
+    EXPECT_EQ(namesIn(d), (std::vector<std::string>{"LOG.TXT", "NUOVO.TXT", "OLD.TXT"})) << run;
+    EXPECT_THAT(namesIn(session.hostPath("C:\\")),
+                Not(Contains(ResultOf(machine::files::isWorkFileName, true))));
 }
 
 }  // namespace
