@@ -9,6 +9,7 @@
 #include "dialogs/SHELL.h"
 #include "speech/NUMLETT.h"
 #include "speech/SUBAUDIO.h"
+#include "speech/TASTI.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -159,8 +160,9 @@ void CompattaSpazi(CampoInCorso& aperto) {
 }
 
 void AnnullaModifiche(CampoInCorso& aperto) {
+    // Nothing to undo is a key that did nothing, and the user must hear that it did nothing.
     if (aperto.valoreIniziale.empty() || (!aperto.campo.cambiato && aperto.valore == aperto.valoreIniziale))
-        return;
+        return SegnaleErrore();
     aperto.valore = aperto.valoreIniziale;
     aperto.campo.cambiato = false;
     aperto.posizione = 1;

@@ -94,6 +94,8 @@ void RileggiValore(const CampoInCorso& aperto) {
         SegnaleConferma();
         ParlaTesto(" F 4.");
     }
+    // An empty value would be read as silence.
+    if (SenzaSpaziFinali(aperto.valore).empty()) return Annuncia("Campo vuoto", Annuncio::Errore);
     ParlaValore(aperto);
 }
 

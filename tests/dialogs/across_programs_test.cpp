@@ -9,7 +9,8 @@
 namespace {
 
 using support::Session;
-using testing::Contains, testing::HasSubstr, testing::Not;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::HasSubstr,
+    testing::Not;
 
 const std::string dataFolder = "C:\\NAVRO\\DATI\\";
 
@@ -18,6 +19,21 @@ support::Run fromMainMenu(Session& session, const std::string& script) {
     auto run = session.enter({.program = "NAVROMEN", .code = 1, .chain = ""}, Sostituisci(script, ";", "\n"));
     EXPECT_EQ(run.status, support::Run::scriptRanOut) << run;
     return run;
+}
+
+// What followed each press of the key, up to the next key: one text a press.
+std::vector<std::string> answersTo(const support::Run& run, const std::string& key) {
+    std::vector<std::string> answers;
+    bool inside = false;
+    for (const std::string& line : run.transcript) {
+        if (line.starts_with("key ")) {
+            inside = line == "key " + key;
+            if (inside) answers.emplace_back();
+        } else if (inside) {
+            answers.back() += line + "\n";
+        }
+    }
+    return answers;
 }
 
 void setConfigurationLine(Session& session, int n, int value) {
@@ -112,6 +128,21 @@ TEST(AcrossPrograms, AClipboardThatCannotBeWrittenIsNotCalledCopied) {
     const auto run = fromMainMenu(session, "key Ctrl+B");
     EXPECT_TRUE(run.said("Non è stato possìbile scrìvere")) << run;
     EXPECT_THAT(run.spoken(), Not(HasSubstr("Copiàto")));
+}
+
+// Undo with nothing to undo, and rereading an empty field, would otherwise be silence or a bare key name.
+TEST(AcrossPrograms, AFieldKeyThatFindsNothingToDoSaysSo) {
+    Session session(1);
+    const std::string expression = "key c Enter Down Enter;key Ctrl+z F4;type 5;key Ctrl+z F4 Esc Esc";
+    const std::string digits = "key PageDown Up Up Enter Down Enter;key Ctrl+z;type 2;key Ctrl+z F4 Esc";
+    const auto run = fromMainMenu(session, expression + ";" + digits);
+    EXPECT_THAT(answersTo(run, "Ctrl+z"),
+                ElementsAre("tone 800\n", "tone 800\n", "tone 800\n", HasSubstr("Modìfiche annullàte")))
+        << run;
+    EXPECT_THAT(answersTo(run, "F4"),
+                ElementsAre(AllOf(HasSubstr(" F 4."), HasSubstr("tone 800\nsay Campo vuoto.")),
+                            EndsWith("say 5.\n"), EndsWith("say 1.\n")))
+        << run;
 }
 
 }  // namespace
