@@ -59,8 +59,8 @@ bool ChiedeInterruzione(TastoPremuto tasto, const std::string& operazione, int p
                    .voci = tasti.voci,
                    .modo = ModoMenu::Lista,
                    .tipo = TipoElenco::Tasti};
-        ScegliVoceMenu(lista);
-        return false;
+        // An Esc that stops the list is the one that it names: the user asks to interrupt.
+        return ScegliVoceMenu(lista) == Tasto::Esc;
     }
     if (tasto.codice == Tasto::Maiuscolo(Tasto::F2))
         tasto = MenuFunzioniLocali(tasti, Dialogo::Altro, operazione, tasto);

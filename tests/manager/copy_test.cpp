@@ -240,9 +240,10 @@ TEST_F(Copying, TheKeysOfTheFullDiskMessage) {
     EXPECT_EQ(treeOf(c("SRC")), (Tree{{"A", k1}}));
 }
 
-// Also an Esc that silences what the copy says of itself, after F9.
+// Also an Esc that silences what the copy says of itself, after F9, or in the list of its keys after F2.
 TEST_F(Copying, EscStopsBetweenFilesAfterAQuestion) {
-    for (const std::string esc : {"until Attendere\nnow Esc\n", "now F9\nuntil per cènto\nnow Esc\n"}) {
+    for (const std::string esc : {"until Attendere\nnow Esc\n", "now F9\nuntil per cènto\nnow Esc\n",
+                                  "now F2\nuntil Interruziòne\nnow Esc\n"}) {
         plant(c("SRC"), {{"A", "a"}, {"B", "b"}});
         std::filesystem::remove(d + "/A");
         const auto run = this->run(selectAll("C:\\SRC\\?") + files::move + toRoot('d') + esc + yes);
