@@ -1,5 +1,7 @@
 #include "archives/COPIE.h"
 
+#include <charconv>
+
 #include "archives/APERTURA.h"
 #include "archives/RISCRIVE.h"
 #include "archives/STATO.h"
@@ -58,6 +60,63 @@ bool CopiaPropria(int numero) {
                    : Caricati[numero].archivioModificato != 0;
 }
 
+// The archive's two files as the suite last wrote them, kept in the note of the copy: nothing else tells a
+// copy whose archive another program has written since from one that undoes the user's own changes.
+struct StatoArchivio {
+    std::int64_t record = -1, memo = -1;
+    machine::FileStamp dataRecord, dataMemo;
+    bool operator==(const StatoArchivio&) const = default;
+};
+
+StatoArchivio StatoDi(const std::string& archivio) {
+    StatoArchivio stato;
+    if (const auto file = machine::files::info(archivio)) {
+        stato.record = file->size;
+        stato.dataRecord = file->stamp;
+    }
+    if (const auto file = machine::files::info(PercorsoMemo(archivio))) {
+        stato.memo = file->size;
+        stato.dataMemo = file->stamp;
+    }
+    return stato;
+}
+
+std::string TestoStato(const StatoArchivio& stato) {
+    std::string testo;
+    for (const std::int64_t numero :
+         {stato.record, std::int64_t{stato.dataRecord.date}, std::int64_t{stato.dataRecord.time}, stato.memo,
+          std::int64_t{stato.dataMemo.date}, std::int64_t{stato.dataMemo.time}})
+        testo += (testo.empty() ? "" : " ") + std::to_string(numero);
+    return testo + FineRiga;
+}
+
+// Nothing from a note that only names its archive, as older ones do, or one that is damaged.
+std::optional<StatoArchivio> StatoAnnotato(int slot) {
+    constexpr int PiuLungo = 1024;
+    const std::string nota = CaricaBloccoFile(OrigineCopiaSlot(slot), 1, PiuLungo);
+    const std::size_t riga = nota.find(FineRiga);
+    if (riga == std::string::npos) return std::nullopt;
+    std::int64_t numeri[6];
+    const char *da = nota.data() + riga + FineRiga.size(), *fine = nota.data() + nota.size();
+    for (auto& numero : numeri) {
+        while (da < fine && *da == ' ') ++da;
+        const auto [dopo, errore] = std::from_chars(da, fine, numero);
+        if (errore != std::errc{}) return std::nullopt;
+        da = dopo;
+    }
+    const auto parola = [](std::int64_t numero) { return static_cast<std::uint16_t>(numero); };
+    return StatoArchivio{.record = numeri[0],
+                         .memo = numeri[3],
+                         .dataRecord = {parola(numeri[1]), parola(numeri[2])},
+                         .dataMemo = {parola(numeri[4]), parola(numeri[5])}};
+}
+
+bool ScriviNota(int slot) {
+    const std::string archivio = Caricati[slot].percorso;
+    return ScriviInteroFile(OrigineCopiaSlot(slot),
+                            NomeCompleto(archivio) + FineRiga + TestoStato(StatoDi(archivio)));
+}
+
 // Two missing files are the same too.
 bool StessiByte(const std::string& uno, const std::string& altro) {
     constexpr std::int64_t Blocco = 1 << 20;
@@ -109,6 +168,31 @@ void Ritrova(int numero) {
     }
 }
 
+// A copy whose archive another program has written since the suite last did: putting it back would undo
+// that program's writing too.
+bool CopiaSuperata(int numero) {
+    if (!CopiaPropria(numero)) return false;
+    const auto annotato = StatoAnnotato(numero);
+    return annotato && *annotato != StatoDi(Caricati[numero].percorso);
+}
+
+// The archive stays as it is. Said only when the copy would have changed it: a death just after a copy was
+// put back leaves one that is the archive again.
+void LasciaCopiaSuperata(int numero) {
+    Slot& slot = Caricati[numero];
+    const FileArchivio copia = CopiaDelloSlot(numero), archivio = FileDi(slot.percorso);
+    const bool diversa =
+        !(StessiByte(copia.record, archivio.record) && StessiByte(copia.memo, archivio.memo));
+    EliminaCopia(numero);
+    slot.archivioModificato = 0;
+    if (!diversa) return;
+    AbbandonaMenu = false;
+    Annuncia("L'archìvio: " + slot.titolo +
+                 ", è stato cambiàto da un altro programma, e rimane com'è. Le modìfiche fatte prima in "
+                 "questo programma non si possono più annullàre.",
+             Annuncio::Errore);
+}
+
 bool AnnunciaErrore() {
     AbbandonaMenu = false;
     Annuncia("Attenzione. Si è verificato un errore.", Annuncio::Errore);
@@ -147,7 +231,16 @@ bool RimettiRecord(const FileArchivio& inAttesa, const std::string& archivio) {
 // place the records follow it, if need be at the next opening.
 bool RimettiCopia(int slot) {
     const FileArchivio copia = CopiaDelloSlot(slot), archivio = FileDi(Caricati[slot].percorso);
-    if (DimensioneFile(copia.memo) < 0) return CopiaArchivio(copia, archivio);
+    // With its note the copy is whole: without a memo file, it was taken of an archive that had none.
+    const bool intera = static_cast<bool>(machine::files::info(OrigineCopiaSlot(slot)));
+    NotaInScrittura(slot);
+    if (DimensioneFile(copia.memo) < 0) {
+        if (!CopiaArchivio(copia, archivio)) return false;
+        // The memo file that the changes made goes with them, after the records, so that none is left
+        // naming a text that is gone.
+        if (intera) machine::files::remove(archivio.memo);
+        return true;
+    }
     const FileArchivio inAttesa = InAttesaPer(archivio.record);
     if (FileProtetto(archivio.record) || !CopiaArchivio(copia, inAttesa) ||
         machine::files::replace(inAttesa.memo, archivio.memo) != machine::DosError::none) {
@@ -171,6 +264,9 @@ bool SalvaConAltroNome(int numero) {
     // The changes are safe under the new name before the old one loses them.
     if (!CopiaArchivio(FileDi(slot.percorso), FileDi(scelto))) return false;
     if (!RimettiCopia(numero)) return AnnunciaErrore();
+    // The former name holds what the copy held, and nothing is left to undo: a copy kept would later be
+    // offered to undo what others write there.
+    if (!machine::files::info(InAttesaPer(slot.percorso).record)) EliminaCopia(numero);
     if (slot.titolo == NomeFileParlato(slot.percorso)) slot.titolo = NomeFileParlato(scelto);
     slot.percorso = scelto;
     if (numero == SlotCorrente) RiapriArchivio(Ordine::Conserva);
@@ -208,8 +304,7 @@ bool CopiaPrimaDelleModifiche() {
         return CopiaFile({.origine = da, .destinazione = a}) == Esito::Fatto;
     };
     if (copiato(origine.record, copia.record) &&
-        (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)) &&
-        ScriviInteroFile(OrigineCopiaSlot(SlotCorrente), NomeCompleto(origine.record)))
+        (DimensioneFile(origine.memo) < 0 || copiato(origine.memo, copia.memo)) && ScriviNota(SlotCorrente))
         return true;
     EliminaCopia(SlotCorrente);
     return AnnunciaErrore();
@@ -237,9 +332,24 @@ bool CompletaRipristino(const std::string& archivio) {
     return RimettiRecord(inAttesa, archivio);
 }
 
+void NotaInScrittura(int numero) {
+    // A note that cannot say so goes: the copy is then taken as the slot's own only while the slot is
+    // known to be changed.
+    if (CopiaPropria(numero) && StatoAnnotato(numero) &&
+        !ScriviInteroFile(OrigineCopiaSlot(numero), NomeCompleto(Caricati[numero].percorso)))
+        machine::files::remove(OrigineCopiaSlot(numero));
+}
+
+void AnnotaScrittura() {
+    // The same for a note that cannot say what the archive is like now.
+    if (CopiaPropria(SlotCorrente) && !ScriviNota(SlotCorrente))
+        machine::files::remove(OrigineCopiaSlot(SlotCorrente));
+}
+
 void RiconosciCopia(int numero) {
     if (ConCopia(numero) && !CopiaPropria(numero)) MettiDaParte(numero);
     if (!ConCopia(numero)) Ritrova(numero);
+    if (CopiaSuperata(numero)) return LasciaCopiaSuperata(numero);
     // What a session left behind is in question once the archive has been written since. A slot already
     // changed needs no reading of the two files, which may be large.
     if (Caricati[numero].archivioModificato) return;

@@ -119,8 +119,15 @@ bool Accoda(File& file, const std::string& record) {
 }
 
 bool ScriviNellArchivio(const std::function<bool(File&)>& scrivi) {
-    auto file = ApriHandleDos(Corrente().percorso, OpenMode::readWrite);
-    if (file && !recordIlleggibile && scrivi(*file)) return true;
+    bool scritto = false;
+    NotaInScrittura(SlotCorrente);
+    {
+        auto file = ApriHandleDos(Corrente().percorso, OpenMode::readWrite);
+        scritto = file && !recordIlleggibile && scrivi(*file);
+    }
+    // Once the file is closed, whatever became of the writing.
+    AnnotaScrittura();
+    if (scritto) return true;
     // It must be heard even while the user is leaving every dialog.
     AbbandonaMenu = false;
     AnnunciaFileNonScritto(Corrente().percorso);

@@ -1,5 +1,6 @@
 #include "archives/MEMO.h"
 
+#include "archives/COPIE.h"
 #include "archives/FILEDBF.h"
 #include "archives/FILEMEMO.h"
 #include "archives/SALVATMP.h"
@@ -77,5 +78,7 @@ void GestisciCampoMemo() {
     std::erase(*testo, FineDati);
     if (*testo == memo->testo) return;
     Corrente().archivioModificato = 1;
+    NotaInScrittura(SlotCorrente);
     testo->empty() ? SvuotaMemo(campo, file, *memo) : RegistraMemo(campo, file, *memo, *testo);
+    AnnotaScrittura();
 }

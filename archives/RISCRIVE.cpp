@@ -1,5 +1,6 @@
 #include "archives/RISCRIVE.h"
 
+#include "archives/COPIE.h"
 #include "archives/FILEMEMO.h"
 #include "archives/STATO.h"
 #include "dialogs/SUBFILE.h"
@@ -84,7 +85,11 @@ bool NuovoArchivio::Conferma(bool conByteDiFine) {
 }
 
 bool NuovoArchivio::SostituisciCorrente(bool conByteDiFine, Ordine ordine) {
-    if (!Conferma(conByteDiFine)) return false;
+    NotaInScrittura(SlotCorrente);
+    const bool sostituito = Conferma(conByteDiFine);
+    // A failure may still have put the memo file in its place.
+    AnnotaScrittura();
+    if (!sostituito) return false;
     Corrente().archivioModificato = 1;
     return RiapriArchivio(ordine);
 }

@@ -83,5 +83,7 @@ std::optional<std::string> OrigineCopia(int slot) {
     constexpr int PiuLungo = 512;
     const std::string nota = OrigineCopiaSlot(slot);
     if (DimensioneFile(nota) < 0) return std::nullopt;
-    return CaricaBloccoFile(nota, 1, PiuLungo);
+    // What the archive was like goes on the lines after it.
+    const std::string testo = CaricaBloccoFile(nota, 1, PiuLungo);
+    return testo.substr(0, testo.find('\r'));
 }

@@ -47,5 +47,5 @@ std::string FileOrdineSlot(int slot);
 std::string CopiaArchivioSlot(int slot);
 std::string CopiaMemoSlot(int slot);
 std::string OrigineCopiaSlot(int slot);
-// What that note says; nothing without a note.
+// The path that the note names; nothing without a note. The archives program may write more after it.
 std::optional<std::string> OrigineCopia(int slot);

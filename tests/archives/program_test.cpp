@@ -220,6 +220,41 @@ TEST_F(Archives, AHugeMemoInADamagedFileIsOnlyRead) {
     expectLittleMemory(peak);
 }
 
+// Only its first 8 MB can be read: whatever is saved, the whole of it stays, here or under another name.
+TEST_F(Archives, AMemoTooLongToReadWholeIsNeverWrittenBackCut) {
+    const std::string records = dbf({fields[0], {"NOTE", 'M', 10}}, {" Rosso     " + Spazi(9) + "1"});
+    std::string text;
+    while (text.size() < (9 << 20)) text += "una riga di un testo lungo\r\n";
+    text += "fine\x1A";
+    const int blocks = (text.size() + 511) / 512;
+    const std::string memos = AllineaSinistra(Byte32(blocks + 1), 512) + AllineaSinistra(text, blocks * 512);
+    // The reader only reads it; the name is changed so that there is something to save.
+    const std::string edit = item(2) + keys("Enter Enter Ctrl+Y") + enter("uno") + keys("Esc");
+    const std::string underQ = "C:\\DATI\\Q.DBT";
+    const struct {
+        const char* name;
+        std::string script;
+        bool underAnotherName = false;
+    } roads[] = {
+        {"edited and kept", edit + keep},
+        {"edited and saved under another name", edit + keys("Esc Shift+F9") + choose(Q), true},
+        {"restructured and kept",
+         item(6) + item(1) + item(5) + item(3) + enter("altro") + item(1) + enter("5") + keep},
+    };
+    for (const auto& [name, script, underAnotherName] : roads) {
+        SCOPED_TRACE(name);
+        session.writeFile(P, records);
+        session.writeFile(memoFile, memos);
+        session.remove(Q);
+        session.remove(underQ);
+        run(script);
+        expectSaid({"Salvare le modifiche"});
+        EXPECT_TRUE(session.readFile(memoFile) == memos) << last;
+        EXPECT_EQ(session.exists(underQ), underAnotherName);
+        EXPECT_TRUE(!underAnotherName || session.readFile(underQ) == memos);
+    }
+}
+
 TEST_F(Archives, MemosAreKeptOrDiscardedWithTheArchive) {
     const std::vector<Field> memo = {{"NOTE", 'M', 10}};
     const std::string records = dbf(memo, {Spazi(10) + "1", Spazi(10) + "2", ""});
@@ -524,6 +559,70 @@ TEST_F(BackupLeftByADeath, IsFoundFromAnotherSlotAndGoesBackUnderAnotherName) {
     expectFile(P, original);
     expectFile(Q, original);
     expectNoBackup();
+}
+
+// What another program writes afterwards is not undone.
+TEST_F(BackupLeftByADeath, EndsWhenTheChangesAreSavedUnderAnotherName) {
+    const std::string R = "C:\\DATI\\R.DBF", added = dbf(fields, {rosso, bianche, ferroso, rosso});
+    run(deleteAll + keys("Esc Shift+F9") + choose(R));
+    expectFile(R, dbf(fields, {}, ""));
+    expectFile(P, original);
+    for (const auto& entry : std::filesystem::directory_iterator(session.hostPath("C:\\TMP")))
+        EXPECT_FALSE(entry.path().filename().string().ends_with("NAVR.999")) << entry.path();
+    expectNoBackup();
+
+    session.writeFile(P, added);
+    run(leave);
+    EXPECT_FALSE(last.said("Salvare le modifiche")) << last;
+    expectFile(P, added);
+}
+
+// A backup of an archive that another program has written since the suite last did would undo that
+// writing too: it is given up, with a word, and the archive stays.
+TEST_F(BackupLeftByADeath, IsGivenUpOnceAnotherProgramHasWrittenTheArchive) {
+    const std::pair<const char*, std::string> writings[] = {
+        {"a record added", dbf(fields, {rosso, bianche, ferroso, rosso})},
+        {"a record changed in place", dbf(fields, {rosso, bianche, rosso})},
+    };
+    for (const auto& [name, written] : writings) {
+        SCOPED_TRACE(name);
+        leaveBackup(item(2) + "type X\n" + keys("Tab Esc"));
+        session.writeFile(P, written);
+        std::filesystem::last_write_time(
+            session.hostPath(P), std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+        run(leave);
+        expectSaid({"è stato cambiàto da un altro programma"});
+        EXPECT_FALSE(last.said("Salvare le modifiche")) << last;
+        expectFile(P, written);
+        expectNoBackup();
+        EXPECT_FALSE(session.exists("C:\\TMP\\ORIGNAVR.001"));
+    }
+}
+
+// The memo file that a restructure made goes when the changes are discarded, in the same run or after a
+// death at the closing question; saved under another name, it goes with the changes.
+TEST_F(BackupLeftByADeath, TakesAwayTheMemoFileThatTheChangesMade) {
+    const std::string addMemo = item(6) + item(1) + item(5) + item(3) + enter("note") + item(5);
+    const std::string restructured =
+        dbf({fields[0], fields[1], {"NOTE", 'M', 10}}, {rosso, bianche, ferroso});
+    run(addMemo + discard);
+    expectFile(P, original);
+    EXPECT_FALSE(session.exists(memoFile)) << last;
+
+    EXPECT_EQ(leaveBackup(addMemo), restructured);
+    EXPECT_TRUE(session.exists(memoFile));
+    run(discard);
+    expectSaid({"Salvare le modifiche"});
+    expectFile(P, original);
+    EXPECT_FALSE(session.exists(memoFile)) << last;
+    expectNoBackup();
+
+    const std::string R = "C:\\DATI\\R.DBF";
+    run(addMemo + keys("Esc Shift+F9") + choose(R));
+    expectFile(R, restructured);
+    EXPECT_TRUE(session.exists("C:\\DATI\\R.DBT"));
+    expectFile(P, original);
+    EXPECT_FALSE(session.exists(memoFile)) << last;
 }
 
 TEST_F(ChangedArchive, IsLeftAloneByAnUndoThatFindsNoBackup) {

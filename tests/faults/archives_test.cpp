@@ -166,9 +166,12 @@ TEST_P(ArchivesUnderFaults, LosesNoRecord) {
             found["D/P.DBF"] = found["D/P.$BF"];
         const std::string form = formOf(found);
         // Changes left behind are asked about at the new start, and its keys go back to the original.
+        // After a death they have not been kept, and the memo file that they may have made goes too.
         if (outcome.restarted && form == formOf(test.files) &&
-            Contiene(outcome.spoken, "Salvare le modifiche"))
-            return "";
+            Contiene(outcome.spoken, "Salvare le modifiche")) {
+            const bool memoMade = found.contains("D/P.DBT") && !test.files.contains("D/P.DBT");
+            return outcome.killed && memoMade ? "a memo file is left" : "";
+        }
         return std::ranges::count(test.forms, form) > 0 ? "" : "the archive reads " + form;
     };
     faults::sweep({.files = files,
