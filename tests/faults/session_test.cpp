@@ -39,6 +39,11 @@ TEST(SessionUnderFaults, AProgramWithItsAidLeavesNothingBehind) {
          .script = script,
          .keysMayStray = true,
          .judge = judge,
-         .done = [](const Files& files) { return !files.contains(sessions) && !files.contains(reload); },
+         // A sessions file that could not be removed says, with an empty line, that none is open.
+         .done =
+             [](const Files& files) {
+                 return (!files.contains(sessions) || files.at(sessions) == "\r\n") &&
+                        !files.contains(reload);
+             },
          .success = "Fine programma"});
 }
