@@ -148,6 +148,9 @@ void AvviaDopoNavro() {
     EseguiComandoScambio(batch);
     machine::process::setVariable("NAVROPROG", daRiavviare);
     machine::files::remove(batch);
+    // The start-up command would see the request to load the speech driver again only once the user has left
+    // the suite, and would start it anew. The program that comes next sets up speech from the start.
+    machine::files::remove(CartellaProgrammi + "RIAUDIO.TMP");
     PassaAlProgramma(programma);
     TornaAlProgramma();
 }

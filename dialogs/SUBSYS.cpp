@@ -57,7 +57,7 @@ std::string CartellaCorrente(char unita) {
 void CancellaFileCorrispondenti(std::string_view modello) {
     const auto [cartella, nome] = SeparaCartellaNome(modello);
     EsitoFile = Esito::Fatto;
-    const auto trovati = machine::files::find(cartella + nome, machine::attribute::hidden);
+    const auto trovati = machine::files::findByHostName(cartella + nome, machine::attribute::hidden);
     for (const auto& file : *trovati) {
         if (machine::files::remove(cartella + file.name) != machine::DosError::none)
             EsitoFile = Esito::AccessoNegato;

@@ -30,7 +30,8 @@ char UnitaDelPercorso(std::string_view percorso);
 // Without the drive and the leading "\"; 0 is the current drive.
 std::string CartellaCorrente(char unita = 0);
 
-// Hidden files too. EsitoFile tells whether one could not be deleted.
+// Hidden files too. Wildcards match the name that each file has on the host, so that "*.TMP" never takes a
+// longer extension that its 8.3 alias cuts short. EsitoFile tells whether one could not be deleted.
 void CancellaFileCorrispondenti(std::string_view modello);
 
 struct CartellaENome {

@@ -98,7 +98,8 @@ void RicordaMessaggi() {
     if (dimensione <= 0) return;
     SegnaleErrore();
     SegnaleErrore();
-    const auto messaggi = Arrotonda(dimensione / LunghezzaMessaggio);
+    // A file that holds anything holds at least one message, even one that its writer cut short.
+    const auto messaggi = std::max<std::int64_t>(1, Arrotonda(dimensione / LunghezzaMessaggio));
     const std::string domanda = messaggi == 1
                                     ? "C'è un messaggio. Vuoi ascoltàrlo?"
                                     : "Ci sono" + TestoNumero(messaggi) + " messaggi. Vuoi ascoltarli?";

@@ -26,6 +26,11 @@ std::string PilaSessioni() {
 }
 
 void SalvaPilaSessioni(const std::string& pila) {
+    // No file is no session open, as an empty one is: nothing is left behind once the last one closes.
+    if (pila.empty()) {
+        machine::files::remove(FileSessioni());
+        if (!machine::files::info(FileSessioni())) return;
+    }
     if (!ScriviFileProprio(FileSessioni(), pila + FineRiga)) AnnunciaFileNonScritto(FileSessioni());
 }
 

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 
 #include "platform/aliases.h"
+#include "platform/codepage.h"
 #include "platform/entry.h"
 #include "platform/metadata.h"
 
@@ -36,18 +37,19 @@ std::optional<Content> listedContent(const Folder& folder, const std::string& ho
     return contentOf(folder, hostName, status);
 }
 
-Result<std::vector<FileInfo>> allMatches(const DosPath& pattern) {
+template <typename Wanted>
+Result<std::vector<FileInfo>> allMatches(const DosPath& pattern, bool withDots, Wanted isWanted) {
     const auto folder = openFolder(pattern.drive, pattern.folder);
     if (!folder) return folder.error();
     auto names = allNames(*folder);
     if (!names) return names.error();
-    std::erase_if(*names, [&](const NamePair& name) { return !matches(pattern.name, name.dos); });
+    std::erase_if(*names, [&](const NamePair& name) { return !isWanted(name); });
     std::ranges::sort(*names, {}, &NamePair::dos);
 
     std::vector<FileInfo> found;
     found.reserve(names->size() + 2);
     Status own;
-    if (!pattern.folder.empty() && fstat(folder->descriptor(), &own) == 0)
+    if (withDots && !pattern.folder.empty() && fstat(folder->descriptor(), &own) == 0)
         for (const char* dots : {".", ".."})
             if (matches(pattern.name, dots))
                 found.push_back({dots, attribute::folder, stampOf(own.st_mtime)});
@@ -77,18 +79,65 @@ Result<std::vector<FileInfo>> candidates(std::string_view pattern, Attributes wa
     const auto path = parsePath(pattern);
     if (!path) return path.error();
     if (wanted == attribute::label) return labelMatch(path->drive);
-    return hasWildcards(path->name) && !path->folderOnly ? allMatches(*path) : oneMatch(*path);
+    if (!hasWildcards(path->name) || path->folderOnly) return oneMatch(*path);
+    return allMatches(*path, true, [&](const NamePair& name) { return matches(path->name, name.dos); });
 }
 
-}  // namespace
+// Both in capitals and in the code page.
+bool hostNameMatches(std::string_view pattern, std::string_view name) {
+    if (pattern.empty()) return name.empty();
+    if (pattern.front() == '*')
+        return hostNameMatches(pattern.substr(1), name) ||
+               (!name.empty() && hostNameMatches(pattern, name.substr(1)));
+    if (name.empty() || (pattern.front() != '?' && pattern.front() != name.front())) return false;
+    return hostNameMatches(pattern.substr(1), name.substr(1));
+}
 
-Result<std::vector<FileInfo>> find(std::string_view pattern, Attributes wanted) {
-    auto found = candidates(pattern, wanted);
+std::string inCapitals(std::string text) {
+    std::ranges::transform(text, text.begin(), capital);
+    return text;
+}
+
+// The last part of the pattern as it was written, without blanks around it.
+std::string lastPart(std::string_view pattern) {
+    pattern = pattern.substr(0, pattern.find('\0'));
+    pattern = pattern.substr(std::min(pattern.find_last_of(":\\/") + 1, pattern.size()));
+    while (pattern.starts_with(' ')) pattern.remove_prefix(1);
+    while (pattern.ends_with(' ')) pattern.remove_suffix(1);
+    return inCapitals(std::string(pattern));
+}
+
+bool hostNameWanted(const std::string& pattern, const std::string& hostName) {
+    const std::string name = inCapitals(codepage::fromUtf8(hostName));
+    if (hostNameMatches(pattern, name)) return true;
+    return pattern.ends_with(".*") && name.find('.') == name.npos &&
+           hostNameMatches(std::string_view(pattern).substr(0, pattern.size() - 2), name);
+}
+
+Result<std::vector<FileInfo>> hostNameCandidates(std::string_view pattern) {
+    const auto path = parsePath(pattern);
+    if (!path) return path.error();
+    if (!hasWildcards(path->name) || path->folderOnly) return oneMatch(*path);
+    const std::string wanted = lastPart(pattern);
+    return allMatches(*path, false, [&](const NamePair& name) { return hostNameWanted(wanted, name.host); });
+}
+
+Result<std::vector<FileInfo>> keptOnly(Result<std::vector<FileInfo>> found, Attributes wanted) {
     if (!found && found.error() != DosError::fileNotFound) return asSearchError(found.error());
     const Attributes unwanted = (attribute::hidden | attribute::system | attribute::folder) & ~wanted;
     std::erase_if(*found, [&](const FileInfo& entry) { return entry.attributes & unwanted; });
     if (found->empty()) return DosError::noMoreFiles;
     return found;
+}
+
+}  // namespace
+
+Result<std::vector<FileInfo>> find(std::string_view pattern, Attributes wanted) {
+    return keptOnly(candidates(pattern, wanted), wanted);
+}
+
+Result<std::vector<FileInfo>> findByHostName(std::string_view pattern, Attributes wanted) {
+    return keptOnly(hostNameCandidates(pattern), wanted);
 }
 
 Result<FileInfo> info(std::string_view path) {

@@ -98,6 +98,12 @@ namespace files {
 // root); attribute::label alone asks for the volume label. No match is noMoreFiles, no folder pathNotFound.
 // A symbolic link is never listed as a folder, so no walk of a tree follows one.
 Result<std::vector<FileInfo>> find(std::string_view pattern, Attributes wanted);
+// As find, but wildcards in the last part of `pattern` are matched, case-blind, against the name that each
+// entry has on the host, "*" standing for any run of characters and "?" for one, and ".*" at the end also
+// for no extension at all: "*.TMP" finds neither "B.TMPX" nor "note.tmpl", whatever their 8.3 names are.
+// Entries are listed under their 8.3 names; "." and ".." never are. A name without wildcards is found as
+// by find.
+Result<std::vector<FileInfo>> findByHostName(std::string_view pattern, Attributes wanted);
 // One file or folder of any kind, named without wildcards. A root is a folder with an empty name.
 Result<FileInfo> info(std::string_view path);
 // True when the host folder holds something that find cannot list, such as a device or a link to elsewhere.

@@ -60,8 +60,10 @@ void CopiaFileDelloSlot(const Caricati& caricati, int nuovo) {
     const auto origini = FileAusiliari(caricati.tipo, caricati.corrente),
                copie = FileAusiliari(caricati.tipo, nuovo);
     for (std::size_t i = 0; i < origini.size(); ++i) {
-        if (CopiaFile({.origine = origini[i], .destinazione = copie[i]}) != Esito::Fatto)
-            machine::files::remove(copie[i]);
+        if (CopiaFile({.origine = origini[i], .destinazione = copie[i]}) == Esito::Fatto) continue;
+        // None is better than one that speaks of another content: the reader makes it again.
+        machine::files::remove(copie[i]);
+        if (machine::files::info(copie[i])) AnnunciaFileNonScritto(copie[i]);
     }
 }
 

@@ -29,7 +29,8 @@ std::string FileDelloSlot(std::string_view prefisso, int slot);
 void TogliSlotCorrente(Caricati& caricati);
 // The copies of an archive taken before its first change follow it to the name that it has been given.
 void SeguiNuovoNome(Caricati& caricati, std::string_view vecchio);
-// Gives the slot of a copy the reading aids, or the order, of the current one.
+// Gives the slot of a copy the reading aids, or the order, of the current one. One that cannot be copied is
+// removed, and when even that fails the user hears of it.
 void CopiaFileDelloSlot(const Caricati& caricati, int nuovo);
 
 // Puts the files, one after the other, in the place of the destination, which is never left half written.

@@ -119,6 +119,29 @@ void AggiungiSlot(Caricati& caricati, TestoNuovo& nuovo) {
     if (!nuovo.convertito) CopiaFileDelloSlot(caricati, nuovo.slot);
 }
 
+// The loaded document other than the current one whose file a copy has just replaced; 0 when none.
+int SlotSostituito(const Caricati& caricati, std::string_view copia) {
+    const auto nome = machine::files::canonicalPath(copia);
+    for (int slot = 1; nome && slot <= caricati.Conta(); ++slot) {
+        const auto percorso = machine::files::canonicalPath(caricati.documenti[slot - 1].percorso);
+        if (slot != caricati.corrente && percorso && *percorso == *nome) return slot;
+    }
+    return 0;
+}
+
+// That slot now holds what the current one holds, under its own name and title: what it knew of the content
+// that is gone, its reading aids and marks above all, would lead the reader astray.
+void DescriviCopia(Caricati& caricati, int slot) {
+    DocumentoCaricato& sostituito = caricati.Slot(slot);
+    DocumentoCaricato copia = caricati.Corrente();
+    copia.percorso = sostituito.percorso;
+    copia.titolo = sostituito.titolo;
+    copia.Numero(NumeroTesto::Riservato) = 0;
+    copia.Numero(NumeroTesto::Modificato) = 0;
+    sostituito = copia;
+    CopiaFileDelloSlot(caricati, slot);
+}
+
 // The new text has taken the name of another loaded one, whose slot now describes it.
 void PassaAlloSlotEsistente(Caricati& caricati, const TestoNuovo& nuovo) {
     using namespace NumeroTesto;
@@ -178,7 +201,12 @@ Uscita GestioneTestiCaricati(Caricati& caricati) {
     if (ParametroSecondario == CodiceCaricatore::Cancellato) return DocumentoCancellato(caricati);
 
     TestoNuovo nuovo{.percorso = ParametroTesto, .originale = caricati.Corrente()};
-    if (ParametroSecondario == CodiceCaricatore::Copiato) return SceltaTraDueTesti(caricati, nuovo);
+    if (ParametroSecondario == CodiceCaricatore::Copiato) {
+        // One file is never loaded twice.
+        nuovo.slot = SlotSostituito(caricati, nuovo.percorso);
+        if (nuovo.slot) DescriviCopia(caricati, nuovo.slot);
+        return SceltaTraDueTesti(caricati, nuovo);
+    }
     caricati.Corrente().percorso = nuovo.percorso;
     SeguiNuovoNome(caricati, nuovo.originale.percorso);
     return Concludi(caricati, nuovo);

@@ -95,6 +95,37 @@ TEST_F(Aliases, EveryHostNameGetsAValidNameOfItsOwn) {
     EXPECT_TRUE(fs::exists(c / "PIù.TXT"));
 }
 
+TEST_F(Paths, FindByHostNameMatchesTheNameThatTheHostHas) {
+    for (const char* name : {"d/a.tmp", "d/B.TMPX", "d/note.tmpl", "d/lungo nome.tmp", "d/README",
+                             "d/x.tar.gz", "d/h.tmp", "d/sub.tmp/x"})
+        hostWrite(c / name);
+    ASSERT_EQ(files::setAttributes("D\\H.TMP", attribute::hidden), none);
+    const std::string longOne = files::shortName("lungo nome.tmp"), archive = files::shortName("x.tar.gz");
+    const auto names = [](std::string_view pattern, Attributes wanted) {
+        Names found;
+        for (const FileInfo& entry : *files::findByHostName(pattern, wanted)) found.push_back(entry.name);
+        std::ranges::sort(found);
+        return found;
+    };
+    const std::tuple<const char*, Attributes, Names> cases[] = {
+        {"d\\*.TMP", attribute::none, Names{"A.TMP", longOne}},
+        {"C:\\D\\*.tmp", attribute::hidden, Names{"A.TMP", "H.TMP", longOne}},
+        {"d\\*.*", attribute::none,
+         Names{"A.TMP", archive, longOne, files::shortName("B.TMPX"), files::shortName("note.tmpl"),
+               "README"}},
+        {"d\\?.tmp", attribute::hidden, Names{"A.TMP", "H.TMP"}},
+        {"d\\*.gz", attribute::none, Names{archive}},
+        {"d\\readme", attribute::none, Names{"README"}},
+    };
+    for (const auto& [pattern, wanted, expected] : cases) {
+        Names sorted = expected;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(names(pattern, wanted), sorted) << pattern;
+    }
+    EXPECT_EQ(files::findByHostName("d\\*.doc", everything).error(), noMoreFiles);
+    EXPECT_EQ(files::findByHostName("none\\*.tmp", everything).error(), pathNotFound);
+}
+
 TEST_F(Aliases, AreAWordAndANumberAndASeriesNeverClashes) {
     EXPECT_THAT(files::shortName("Relazione finale.text"), testing::MatchesRegex("RELA[0-9]{4}\\.TEX"));
     std::set<std::string> aliases;

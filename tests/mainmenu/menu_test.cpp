@@ -1,4 +1,5 @@
 #include "dialogs/CODICI.h"
+#include "dialogs/VOCEMENU.h"
 #include "tests/mainmenu/fixture.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST_F(MainMenu, DamagedMenuFilesAreNamed) {
     session.writeFile(suite + "MENU\\MENUPRIN.MNU", "");
     run = session.enter({"NAVROMEN", CodiceMenu::NuovaSessione, 6, "CALCOLO", "SWAP,NAVROMEN,"}, "");
     EXPECT_TRUE(run.said("MENUPRIN")) << run;
-    EXPECT_EQ(handedOver() + session.readFile(sessions), "0|NAVROMEN,\r\n");
+    EXPECT_EQ(handedOver(), "0|NAVROMEN,");
+    EXPECT_FALSE(session.exists(sessions));
 }
 
 TEST_F(MainMenu, SessionsNestHideTheirItemsAndUnwind) {
@@ -103,7 +105,21 @@ TEST_F(MainMenu, SessionsNestHideTheirItemsAndUnwind) {
         run.saidInOrder({"non è disponìbile", "Ritòrno all'orològio", "Consultaziòne",
                          "Ritòrno al calcolatore", "Calcoli semplici", "Calcolatore", "Fine programma"}))
         << run;
-    EXPECT_EQ(session.readFile(sessions), "\r\n");
+    EXPECT_FALSE(session.exists(sessions));
+}
+
+TEST_F(MainMenu, CommandRunInsideASessionLeavesNothingAndTheSuiteEndsWhenLeft) {
+    session.writeFile(pathsTable, IntestazioneFileRighe() + "PARLA.BAT  \2C:\\DOS\\\r\n");
+    session.writeFile(data + "PROGRAM.DAT", IntestazioneFileRighe() + "Elenco" + Parte::Tipo + "DIR01\r\n");
+    // Inside the session the calculator's item is hidden: ten steps reach the programs' menu. The entry runs
+    // with the screen reader's aid, and comes back to the session's main menu.
+    const auto run = session.run(choose(6) + "key Ctrl+F11\n" + choose(11) + "key Enter Space Esc Esc Esc s");
+    EXPECT_TRUE(run.saidInOrder({"Elenco", "Premere un tasto", "Ritòrno al calcolatore", "Calcoli semplici",
+                                 "Calcolatore", "Fine programma"}))
+        << run;
+    EXPECT_EQ(run.status, Run::userLeft);
+    EXPECT_EQ(run.programs().back(), "NAVROMEN") << run;
+    EXPECT_FALSE(session.exists(suite + "RIAUDIO.TMP") || session.exists(sessions));
 }
 
 TEST_F(MainMenu, SessionFindsTheInterruptedItem) {

@@ -1,4 +1,5 @@
 #include "tests/mainmenu/fixture.h"
+#include "tests/support/host_files.h"
 #include "tests/support/pseudo_terminal.h"
 
 namespace {
@@ -131,6 +132,11 @@ TEST_F(Start, LessonsMessagesAndSuspendedEdit) {
     session.writeFile(data + "MESSNEW.DAT", std::string(12, 'x'));
     EXPECT_TRUE(session.run("key s").said("C'è un messaggio."));
     EXPECT_EQ(handedOver(), "1401|NAVROMEN,");
+    // Fewer bytes than half a record are still a message.
+    for (const int size : {1, 6}) {
+        session.writeFile(data + "MESSNEW.DAT", std::string(size, 'x'));
+        EXPECT_TRUE(session.run("key n n").said("C'è un messaggio. Vuoi ascoltàrlo?")) << size;
+    }
     session.writeFile(data + "MESSNEW.DAT", std::string(30, 'x'));
     run = session.run("key n s");
     EXPECT_TRUE(run.saidInOrder({"Ci sono 2 messaggi.", "lasciàta in sospeso"}) && ran(run, "TALPIERO"))
@@ -143,6 +149,18 @@ TEST_F(Start, LessonsMessagesAndSuspendedEdit) {
     EXPECT_TRUE(run.saidInOrder({"2 messaggi", "una scadènza"})) << run;
     EXPECT_FALSE(run.said("livéllo") || run.said("sospeso")) << run;
     EXPECT_EQ(run.status, Run::userLeft);
+}
+
+TEST_F(Start, LeavingDeletesTheTemporaryFilesWhoseOwnNameEndsInTmp) {
+    const std::string temporary = session.hostPath("C:\\TMP");
+    for (const char* name : {"A.TMP", "lungo nome.tmp", "B.TMPX", "note.tmpl", "A.TXT", "TMP"})
+        support::writeHostFile(temporary + "/" + name, "x");
+    EXPECT_EQ(session.run("key Esc s").status, Run::userLeft);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary))
+        left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"A.TXT", "B.TMPX", "TMP", "note.tmpl"}));
 }
 
 TEST_F(Start, AgendaReminders) {

@@ -253,6 +253,7 @@ TEST_F(Chain, ARequestGoesToTheServicesInItsFile) {
     EXPECT_EQ(ElencoFunzioniTasti("TASTCAM3", {-1, 0}, Tasto::F3), std::nullopt);
     answer.reset();
     EXPECT_EQ(ElencoFunzioniTasti("TASTCAM3", {-1, 0}, Tasto::Maiuscolo(Tasto::F3)), std::nullopt);
+    EXPECT_FALSE(pc.exists(file));
 }
 
 }  // namespace

@@ -122,6 +122,32 @@ TEST_F(Loader, ChoicesAfterACopy) {
     EXPECT_EQ(file("C:\\NAVRO\\TEMP\\INDIC2.TMP"), "(none)");
 }
 
+TEST_F(Loader, CopyOverAnotherLoadedTextLeavesOneSlotThatDescribesTheCopy) {
+    const std::string a = slot("C:\\T\\A.TXT", "A", {1, 7, 0, 5, 0, 1, 0, 30, 2, 4});
+    const std::string copy = "C:\\T\\B.TXT";
+    const std::string b = slot(copy, "Bozza", {2, 7, 0, 80, 1, 1, 0, 90, 60, 70});
+    const std::string rebuilt = slot(copy, "Bozza", {1, 0, 0, 5, 0, 0, 0, 30, 2, 4});
+    const struct {
+        const char* script;
+        int current;
+        const char* exit;
+    } cases[] = {
+        {"key Enter", 2, "TALPIERO 3000"},
+        {"key Down Enter", 1, "TALPIERO 3000"},
+        {"key Down Down Enter", 1, "TALPIERO 324"},  // not "Entrambi", which is not offered
+    };
+    for (const auto& [script, current, exitTo] : cases) {
+        session.writeFile(texts, list(1, {a, b}));
+        session.writeFile("C:\\NAVRO\\TEMP\\PARAG1.TMP", "paragraphs of A");
+        session.writeFile("C:\\NAVRO\\TEMP\\PARAG2.TMP", "paragraphs of B");
+        session.writeFile("C:\\NAVRO\\TEMP\\INDIC2.TMP", "index of B");
+        EXPECT_EQ(exit(run(3, CodiceCaricatore::Copiato, copy, script)), exitTo) << script;
+        EXPECT_EQ(file(texts), list(current, {a, rebuilt})) << script;
+        EXPECT_EQ(file("C:\\NAVRO\\TEMP\\PARAG2.TMP"), "paragraphs of A");
+        EXPECT_EQ(file("C:\\NAVRO\\TEMP\\INDIC2.TMP"), "(none)");
+    }
+}
+
 TEST_F(Loader, KeepingTheNameNeverLosesTheOriginal) {
     const struct {
         const char *path, *script, *backup;

@@ -1,0 +1,73 @@
+// The list of loaded texts after a copy of one over another, with a fault at each write in turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dialogs/CODICI.h"
+#include "dialogs/FILESEQ.h"
+#include "speech/TESTO.h"
+#include "tests/faults/sweep.h"
+
+namespace {
+
+using faults::Files;
+using faults::Outcome;
+
+std::string slot(const std::string& path, const std::string& title, const std::vector<int>& numbers) {
+    std::string line;
+    for (const int number : numbers) line += NumeroPerFile(number);
+    return TestoDelleRighe({path, title, "", line, ""});
+}
+
+std::string list(int current, const std::vector<std::string>& slots) {
+    std::string bytes = "\5" + Byte16(current) + Byte16(slots.size()) + FineRiga;
+    for (const auto& one : slots) bytes += one;
+    return bytes;
+}
+
+const std::string documents = "C/NAVRO/TEMP/", texts = documents + "TALPVAR.TMP";
+const std::string a = slot("C:\\T\\A.TXT", "A", {1, 7, 0, 5, 0, 0, 0, 30, 2, 4});
+const std::string before = list(1, {a, slot("C:\\T\\B.TXT", "Bozza", {2, 7, 0, 80, 1, 1, 0, 90, 60, 70})});
+const std::string after = list(2, {a, slot("C:\\T\\B.TXT", "Bozza", {1, 0, 0, 5, 0, 0, 0, 30, 2, 4})});
+const std::string paragraphsOfA = "paragraphs of A", paragraphsOfB = "paragraphs of B",
+                  indexOfB = "index of B";
+
+std::string found(const Files& files, const std::string& path) {
+    return files.contains(path) ? files.at(path) : "(none)";
+}
+
+// Each file is as it was or as it is to be, and nothing else. A reading aid that could not be copied may go:
+// the reader makes it again.
+std::string judge(const Outcome& outcome) {
+    const std::tuple<std::string, std::vector<std::string>> wanted[] = {
+        {texts, {before, after}},
+        {documents + "PARAG1.TMP", {paragraphsOfA}},
+        {documents + "PARAG2.TMP", {paragraphsOfB, paragraphsOfA, "(none)"}},
+        {documents + "INDIC2.TMP", {indexOfB, "(none)"}},
+    };
+    for (const auto& [path, allowed] : wanted) {
+        if (std::ranges::count(allowed, found(outcome.files, path)) == 0)
+            return path + " is neither as it was nor as it is to be";
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(LoaderUnderFaults, ACopyOverAnotherLoadedTextLeavesItsSlotAsItWasOrRebuilt) {
+    faults::sweep({.files = {{texts, before},
+                             {documents + "PARAG1.TMP", paragraphsOfA},
+                             {documents + "PARAG2.TMP", paragraphsOfB},
+                             {documents + "INDIC2.TMP", indexOfB},
+                             {"C/T/A.TXT", "text"},
+                             {"C/T/B.TXT", "text"}},
+                   .entry = {"LUXTORRA", 3, CodiceCaricatore::Copiato, "C:\\T\\B.TXT"},
+                   .script = "key Enter",
+                   .judge = judge,
+                   .done = [](const Files& files) {
+                       const std::string paragraphs = found(files, documents + "PARAG2.TMP");
+                       return found(files, texts) == after &&
+                              (paragraphs == paragraphsOfA || paragraphs == "(none)") &&
+                              found(files, documents + "INDIC2.TMP") == "(none)";
+                   }});
+}
