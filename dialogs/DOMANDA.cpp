@@ -1,6 +1,7 @@
 #include "dialogs/DOMANDA.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "dialogs/AVVISI.h"
@@ -214,8 +215,15 @@ TastoPremuto Chiedi(DomandaAperta& aperta, std::optional<TastoPremuto> primoTast
     DisegnaRisposte(aperta);
     Presenta(aperta);
 
+    // A key typed on before the question could be heard, and dropped, may have cut it short: the rest of its
+    // burst is dropped as it comes, so the question is then heard whole.
+    bool troncata = ParlatoInterrotto();
+    TastiMeditati meditati{[&] {
+        if (!std::exchange(troncata, false)) return;
+        Presenta(aperta);
+        troncata = ParlatoInterrotto();
+    }};
     Uscita uscita = primoTasto ? ServiTasto(aperta, InterpretaTasto(*primoTasto)) : std::nullopt;
-    TastiMeditati meditati;
     while (!uscita) {
         DisegnaRisposte(aperta);
         // In a form the question is one more field of the record being typed.

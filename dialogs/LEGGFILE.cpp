@@ -166,7 +166,10 @@ void LeggiRighe(const std::vector<std::string>& righe, TipoElenco tipo) {
     MostraTesto(TestoDelleRighe(righe));
     std::optional<VoceTemporanea> voce;
     if (tipo != TipoElenco::Normale) voce.emplace();
-    SegnaleErrore();
+    // What waits was typed before the reading could be heard. What is still being typed is aimed past the
+    // reading, which it interrupts: the start of a reading refuses no key, so it drops no burst.
+    SvuotaTastiera();
+    SegnalePasso();
     const bool interrotta = std::ranges::any_of(righe, [&](const std::string& riga) {
         ParlaPerTipo(riga, tipo);
         return ControllaInterruzione();

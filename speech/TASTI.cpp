@@ -239,8 +239,10 @@ bool TastiMeditati::Accetta(const TastoGrezzo& tasto) {
 
 bool TastiMeditati::Ammetti(bool dopoPausa) {
     rafficaPropria_ = rafficaPropria_ || dopoPausa;
-    if (!rafficaPropria_) SegnaleErrore();
-    return rafficaPropria_;
+    if (rafficaPropria_) return true;
+    SegnaleErrore();
+    if (dopoScarto_) dopoScarto_();
+    return false;
 }
 
 TastoPremuto InterpretaTasto(const TastoGrezzo& tasto, TastiComando comandi) {

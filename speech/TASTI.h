@@ -1,9 +1,11 @@
 // The key reader: raw keys, their translation into key codes, the global hot keys, and the three signals.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "speech/CODTASTI.h"
@@ -48,12 +50,15 @@ TastoPremuto InterpretaTasto(const TastoGrezzo& tasto, TastiComando comandi = Ta
 // error signal, and the wait goes on.
 class TastiMeditati {
 public:
+    // What to do once a key has been dropped: the key may have cut short what the dialog was saying.
+    explicit TastiMeditati(std::function<void()> dopoScarto = {}) : dopoScarto_(std::move(dopoScarto)) {}
     TastoPremuto Interpreta(TastiComando comandi = TastiComando::Tutti);
     // For a key read already: false when it is to be dropped, which is done.
     bool Accetta(const TastoGrezzo& tasto);
 
 private:
     bool Ammetti(bool dopoPausa);
+    std::function<void()> dopoScarto_;
     bool rafficaPropria_ = false;
 };
 // Acts as if the key had been pressed: one chosen from a list, or replayed.

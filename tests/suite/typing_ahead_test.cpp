@@ -164,6 +164,31 @@ TEST_P(Bursts, TheFirstRoadTypedAtOnceGivesTheResult) {
     EXPECT_TRUE(run.said("Risultàto: 12 più 30 uguale: 42.")) << run;
 }
 
+// The first question answered, and the README's road typed on in the same breath: the reminder that follows
+// drops what was typed before it began, and what comes after it reaches the main menu.
+TEST(TypingAheadWithSpeech, KeysTypedOnAfterTheFirstAnswerReachTheMainMenu) {
+    for (const int pace : {250, 400}) {
+        Session firstStart(0);
+        const auto run = firstStart.run("until Conférmi\nwait 1\npace " + std::to_string(pace) +
+                                        " sc{Enter}1{Enter}12+30=\nwait 3\nkey Esc Esc Esc s\n");
+        EXPECT_EQ(run.status, support::Run::userLeft) << pace << run;
+        EXPECT_TRUE(run.saidInOrder({"Ricòrdati", "Risultàto: 12 più 30 uguale: 42."})) << pace << run;
+    }
+}
+
+// A key typed on after Esc cuts the question short as it begins: it is dropped, and the question is heard
+// again whole before it waits for the answer.
+TEST(TypingAheadWithSpeech, AQuestionCutShortByADroppedKeyIsHeardAgain) {
+    for (const int pace : {250, 400}) {
+        Session session;
+        const auto run = session.run("until Agènda\nwait 1\npace " + std::to_string(pace) +
+                                     " {Esc}s\nwait 3\nkey n\nkey Esc\nkey s\n");
+        EXPECT_EQ(run.status, support::Run::userLeft) << pace << run;
+        EXPECT_TRUE(run.saidInOrder({"uscire dal programma?", "uscire dal programma?", "Agènda."}))
+            << pace << run;
+    }
+}
+
 // At level 1 a later start reminds of the help keys and opens the main menu on the item chosen last. PageUp
 // and a letter typed during the reminder reach the item that they name from the top.
 TEST_P(Bursts, PageUpAndALetterTypedDuringTheReminderFindTheItem) {
