@@ -30,11 +30,18 @@ struct FileStamp {
     auto operator<=>(const FileStamp&) const = default;
 };
 
+// What a file is, whatever name or drive letter reaches it: two entries that lead to one file share it.
+struct FileIdentity {
+    std::uint64_t device = 0, node = 0;  // 0 for a device or the volume label
+    bool operator==(const FileIdentity&) const = default;
+};
+
 struct FileInfo {
     std::string name;  // 8.3 in capitals: the host name or its alias
     Attributes attributes = attribute::none;
     FileStamp stamp;
     std::int64_t size = 0;
+    FileIdentity identity;  // of the file that a link leads to
     bool isFolder() const { return attributes & attribute::folder; }
 };
 
@@ -102,6 +109,7 @@ Result<std::vector<FileInfo>> find(std::string_view pattern, Attributes wanted);
 Result<FileInfo> info(std::string_view path);
 // True when the host folder holds something that find cannot list, such as a device or a link to elsewhere.
 bool hasUnlistedEntries(std::string_view folder);
+// Whether both name one file; for many files against one, compare their FileInfo::identity instead.
 bool sameFile(std::string_view path, std::string_view otherPath);
 
 // Speeds up a run of calls on the files of one or two folders. No folder may be renamed or removed meanwhile
