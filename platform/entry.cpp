@@ -32,12 +32,31 @@ const std::string* shortcutTo(char drive, const std::string& dosFolder) {
     return valid ? &known->second.hostPath : nullptr;
 }
 
-// While a Burst lasts, the two folders last opened. They serve as long as their volume's own opening does.
+// While a Burst lasts, the two folders last opened on fixed drives. They serve while the drive holds the disk
+// on which they were opened, whatever opening of its root a later call uses.
 struct OpenFolder {
     std::string dosFolder;
     Folder folder;
+    std::uint32_t insertions = 0;
 };
 std::optional<std::array<OpenFolder, 2>> keptOpen;
+
+// Asks nothing of the host.
+const Folder* keptFolder(char drive, const std::string& dosFolder) {
+    if (!keptOpen) return nullptr;
+    const DriveTable::Slot* slot = shared().drives.find(drive);
+    for (const OpenFolder& kept : *keptOpen)
+        if (kept.folder.volume.slot == slot && kept.insertions == slot->insertions &&
+            kept.dosFolder == dosFolder)
+            return &kept.folder;
+    return nullptr;
+}
+
+void keep(const std::string& dosFolder, const Folder& folder) {
+    // A removable disk must stay free to be taken out.
+    if (!keptOpen || drives::kind(folder.volume.drive) != drives::Kind::fixed) return;
+    keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder, folder.volume.slot->insertions});
+}
 
 bool enter(Folder& folder, const std::string& hostPath) {
     Handle handle = openBeneath(folder.descriptor(), hostPath, folderFlags);
@@ -65,14 +84,9 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
     Folder folder{std::move(*volume)};
     if (dosFolder.empty()) return folder;
 
-    if (keptOpen)
-        for (const OpenFolder& kept : *keptOpen)
-            if (kept.folder.volume.root == folder.volume.root && kept.dosFolder == dosFolder)
-                return kept.folder;
+    if (const Folder* kept = keptFolder(drive, dosFolder)) return *kept;
     if (const std::string* hostPath = shortcutTo(drive, dosFolder); hostPath && enter(folder, *hostPath)) {
-        // A removable disk must stay free to be taken out.
-        if (keptOpen && drives::kind(drive) == drives::Kind::fixed)
-            keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder});
+        keep(dosFolder, folder);
         return folder;
     }
     for (std::size_t start = 0, end = 0; end != dosFolder.npos; start = end + 1) {
@@ -82,6 +96,7 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
     }
     if (shortcuts.size() >= mostShortcuts) shortcuts.clear();
     shortcuts[joinHost(hostRoot(drive), dosFolder)] = {folder.path, readingsSoFar()};
+    keep(dosFolder, folder);
     return folder;
 }
 
@@ -133,6 +148,8 @@ std::string inheritedName(const Entry& entry, std::string_view namesake) {
     std::string hostName;
     if (const std::string* hostPath = shortcutTo(path->drive, path->folder))
         hostName = rememberedName(joinHost(hostRoot(path->drive), *hostPath), path->name);
+    else if (const Folder* kept = keptFolder(path->drive, path->folder))
+        hostName = rememberedName(kept->absolutePath(), path->name);
     return hostName.empty() ? locate(*path)->hostName : hostName;
 }
 
