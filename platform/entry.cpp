@@ -162,8 +162,12 @@ DosError makeEntry(const Entry& entry, const std::string& inherited,
         if (!hostName.empty() && errno != EEXIST && errno != EINVAL && errno != EILSEQ &&
             errno != ENAMETOOLONG)
             return entry.lastError(Access::writing);
+        if (!hostName.empty() && errno == EEXIST) change.refused();
         hostName = codepage::toUtf8(entry.path.name);
-        if (!make(hostName)) return entry.lastError(Access::writing);
+        if (!make(hostName)) {
+            if (errno == EEXIST) change.refused();
+            return entry.lastError(Access::writing);
+        }
     }
     change.added(entry.path.name, hostName);
     return DosError::none;
@@ -173,8 +177,10 @@ DosError makeEntry(const Entry& entry, const std::string& inherited,
 
 machine::files::Burst::Burst() {
     storage::keptOpen.emplace();
+    storage::beginTrust();
 }
 
 machine::files::Burst::~Burst() {
+    storage::endTrust();
     storage::keptOpen.reset();
 }

@@ -112,8 +112,10 @@ bool hasUnlistedEntries(std::string_view folder);
 // Whether both name one file; for many files against one, compare their FileInfo::identity instead.
 bool sameFile(std::string_view path, std::string_view otherPath);
 
-// Speeds up a run of calls on the files of one or two folders. No folder may be renamed or removed meanwhile
-// on a fixed drive, except by another program.
+// Speeds up a run of calls on the files of one or two folders: they stay open, and a folder of a fixed drive
+// whose listing has been found up to date is taken to change only through these calls. No folder may be
+// renamed or removed meanwhile on a fixed drive, except by another program; a name that another program
+// has taken meanwhile is refused when it is given, as it always is.
 struct Burst {
     Burst();
     Burst(const Burst&) = delete;
