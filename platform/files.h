@@ -83,6 +83,12 @@ public:
     std::int64_t position() const;
 
     std::int64_t size() const;
+    // The size and the stamp at one look, where size() and stamp() would look twice.
+    struct Measure {
+        std::int64_t size = 0;
+        FileStamp stamp;
+    };
+    Measure measure() const;
     DosError truncate(std::int64_t size);
     // Returns once the content is on the disk itself.
     DosError sync();
