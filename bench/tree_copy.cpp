@@ -25,14 +25,15 @@ void measure(support::Session& session, const char* what, const std::string& fol
     const auto manager = [&](const std::string& script) {
         session.enter({"ZELDOMAR"}, script, {"--drive", "D=" + (copy = session.newFolder())});
     };
-    const double preamble = bench::bestOf(runs, [&] { manager(toDestination); });
+    const auto preamble = [&] { manager(toDestination); };
     const auto ours = [&] { manager(toDestination + "key Enter"); };
     const auto theirs = [&] {
         support::exitStatusOf(support::startHostCommand(
             {"/bin/cp", "-r", session.hostPath(folder), session.newFolder()}, "/dev/null", "/dev/null"));
     };
-    double ourBest = 1e9, theirBest = 1e9;
+    double preambleBest = 1e9, ourBest = 1e9, theirBest = 1e9;
     for (int run = 0; run < runs; ++run) {
+        preambleBest = std::min(preambleBest, bench::milliseconds(preamble));
         ourBest = std::min(ourBest, bench::milliseconds(ours));
         theirBest = std::min(theirBest, bench::milliseconds(theirs));
     }
@@ -41,7 +42,7 @@ void measure(support::Session& session, const char* what, const std::string& fol
         std::filesystem::recursive_directory_iterator(copy),
         [](const auto& entry) { return !entry.path().filename().native().starts_with('.'); });
     if (copied != entries) throw std::runtime_error(std::string(what) + ": the folder was not copied");
-    bench::reportRatio(what, ourBest - preamble, "cp -r", theirBest, 1.5);
+    bench::reportRatio(what, ourBest - preambleBest, "cp -r", theirBest, 1.5);
 }
 
 }  // namespace

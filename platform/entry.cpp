@@ -45,6 +45,7 @@ std::optional<std::array<OpenFolder, 2>> keptOpen;
 const Folder* keptFolder(char drive, const std::string& dosFolder) {
     if (!keptOpen) return nullptr;
     const DriveTable::Slot* slot = shared().drives.find(drive);
+    if (!slot || !slot->mapped) return nullptr;
     for (const OpenFolder& kept : *keptOpen)
         if (kept.folder.volume.slot == slot && kept.insertions == slot->insertions &&
             kept.dosFolder == dosFolder)
@@ -79,12 +80,13 @@ DosError descend(Folder& folder, const std::string& dosName) {
 }  // namespace
 
 Result<Folder> openFolder(char drive, const std::string& dosFolder) {
+    // A kept folder needs no fresh opening of its root.
+    if (const Folder* kept = dosFolder.empty() ? nullptr : keptFolder(drive, dosFolder)) return *kept;
     auto volume = Volume::open(drive);
     if (!volume) return volume.error();
     Folder folder{std::move(*volume)};
     if (dosFolder.empty()) return folder;
 
-    if (const Folder* kept = keptFolder(drive, dosFolder)) return *kept;
     if (const std::string* hostPath = shortcutTo(drive, dosFolder); hostPath && enter(folder, *hostPath)) {
         keep(dosFolder, folder);
         return folder;
