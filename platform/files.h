@@ -145,7 +145,9 @@ DosError replace(std::string_view workFile, std::string_view target, std::string
 // place by replace or rename: no file under its own name is ever half written. A work file that a program
 // left when it died holds nothing that is not whole elsewhere, and removeLeftWorkFiles, at the next start
 // that finds its disk in the drive, takes it away: that very file, once the program that made it is gone,
-// and never another that happens to have such a name.
+// and never another that happens to have such a name. The disk notes each work file before it is made; once
+// every work file that a program made on a disk has taken its place or gone, its lines leave the note, and
+// the note itself goes when it names nothing. At a clean exit no disk keeps one.
 struct WorkFile {
     File file;
     std::string path;
@@ -153,7 +155,7 @@ struct WorkFile {
 // `folder` is empty for the current one.
 Result<WorkFile> createWorkFile(std::string_view folder);
 bool isWorkFileName(std::string_view name);
-// At a start, while no program runs.
+// At a start and at a clean exit, while no program runs.
 void removeLeftWorkFiles();
 DosError setAttributes(std::string_view path, Attributes attributes);
 
