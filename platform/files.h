@@ -120,8 +120,9 @@ bool sameFile(std::string_view path, std::string_view otherPath);
 
 // Speeds up a run of calls on the files of one or two folders: they stay open, and a folder of a fixed drive
 // whose listing has been found up to date is taken to change only through these calls. No folder may be
-// renamed or removed meanwhile on a fixed drive, except by another program; a name that another program
-// has taken meanwhile is refused when it is given, as it always is.
+// renamed or removed meanwhile on a fixed drive, except by another program. A host name that another program
+// has taken meanwhile is refused when it is given, as it always is; one that it took in other capitals may
+// end up beside ours, which then gets another alias.
 struct Burst {
     Burst();
     Burst(const Burst&) = delete;
