@@ -50,12 +50,14 @@ EsitoCopia CopiaTraFileAperti(const Copia& copia, File& origine, File& destinazi
                                                                               : copia.aPosizione;
     if (posizione < 1) return {Esito::NonScritto};
     const bool finoAllaFine = copia.quanti == FinoAllaFine;
-    const std::int64_t quanti = finoAllaFine ? origine.size() - copia.daPosizione + 1 : copia.quanti;
+    // The stamp is that of the content as the copy finds it.
+    const File::Measure misura = origine.measure();
+    const std::int64_t quanti = finoAllaFine ? misura.size - copia.daPosizione + 1 : copia.quanti;
 
     const EsitoCopia esito =
         CopiaBlocchi(origine, copia.daPosizione - 1, destinazione, posizione - 1, quanti);
     if (esito.esito != Esito::Fatto) return esito;
-    if (finoAllaFine && copia.daPosizione == 1 && posizione == 1) destinazione.setStamp(origine.stamp());
+    if (finoAllaFine && copia.daPosizione == 1 && posizione == 1) destinazione.setStamp(misura.stamp);
     return {copia.suDisco && destinazione.sync() != DosError::none ? Esito::NonScritto : Esito::Fatto};
 }
 

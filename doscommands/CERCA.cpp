@@ -1,5 +1,7 @@
 #include "doscommands/CERCA.h"
 
+#include <optional>
+
 #include "dialogs/APPUNTI.h"
 #include "dialogs/AVVISI.h"
 #include "dialogs/FORMATO.h"
@@ -12,11 +14,19 @@
 
 namespace {
 
+// What the history of the words is, found once for the whole search.
+std::optional<machine::FileIdentity> IdentitaStorico(const std::string& parola) {
+    if (parola.empty()) return std::nullopt;
+    const auto storico = machine::files::info(FileStorico(StoricoParole));
+    if (!storico) return std::nullopt;
+    return storico->identity;
+}
+
 struct Ricerca {
     std::string chiave;
     const std::string& parola;
     SorgenteVoci& trovati;
-    std::string storico = FileStorico(StoricoParole);
+    std::optional<machine::FileIdentity> storico = IdentitaStorico(parola);
     machine::File nulla = *machine::File::open("NUL", machine::OpenMode::create);
 };
 
@@ -44,9 +54,9 @@ bool Prosegue(const Ricerca& ricerca) {
 }
 
 // The word goes to FIND as an argument of its own: in a command line it could redirect, or run a program.
-bool ContieneParola(Ricerca& ricerca, const std::string& file) {
+bool ContieneParola(Ricerca& ricerca, const std::string& file, const machine::FileInfo& voce) {
     if (ricerca.parola.empty()) return true;
-    if (machine::files::sameFile(file, ricerca.storico)) return false;
+    if (voce.identity == ricerca.storico) return false;
     const auto esito = machine::process::runWords("FIND", {"/I", ricerca.parola, file}, &ricerca.nulla);
     if (esito.started()) return esito.exitCode == 0;
     Annuncia("Ricerca non possìbile.", Annuncio::Errore);
@@ -62,7 +72,7 @@ void Esplora(Ricerca& ricerca, const std::string& cartella) {
         if (voce.isFolder() || !(ogniNome || NomeCorrispondeChiave(voce.name, ricerca.chiave))) continue;
         if (!Prosegue(ricerca)) return;
         const std::string percorso = cartella + voce.name;
-        if (ContieneParola(ricerca, percorso))
+        if (ContieneParola(ricerca, percorso, voce))
             AggiungiFileALista(ricerca.trovati, {percorso, voce.attributes, voce.stamp, voce.size});
     }
     for (const machine::FileInfo& voce : voci)

@@ -168,8 +168,8 @@ Seguito CopiaCartelle(Cartelle& cartelle, Trasferimento trasferimento) {
     if (!arrivo || (!arrivo->nuovoDisco && !VerificaDestinazione(cartelle, trasferimento)))
         return Seguito::Ricomincia;
     ModoPannelli = Pannelli::Due;
+    // The copy counts the bytes in the same walk that finds its files.
     const auto copia = [&](Luogo& destinazione) {
-        cartelle.ContaByte();
         CopiaDirectorySelezionate(trasferimento, LuogoLato[Lato], cartelle.elenco, cartelle.selezione,
                                   destinazione);
     };

@@ -304,18 +304,30 @@ ContenutoCartella Lettura(Alberi& alberi, const Luogo& cartella) {
     return contenuto;
 }
 
-// The files that CopiaAlbero will meet. Interrotto tells that the user gave up a folder that could not be
-// read.
-int ContaFileAlbero(Alberi& alberi, const Luogo& origine, const Luogo& cima) {
+// The files that CopiaAlbero will meet, and their bytes.
+struct Misura {
+    int file = 0;
+    std::int64_t byte = 0;
+    Misura& operator+=(const Misura& altra) {
+        file += altra.file;
+        byte += altra.byte;
+        return *this;
+    }
+};
+
+// The one walk over the tree before its copy. Interrotto tells that the user gave up a folder that could not
+// be read.
+Misura MisuraAlbero(Alberi& alberi, const Luogo& origine, const Luogo& cima) {
     ContenutoCartella contenuto = EsaminaCartella(origine.Intero());
-    int conta = static_cast<int>(contenuto.file.size());
+    Misura misura{static_cast<int>(contenuto.file.size())};
+    for (const VoceElenco& voce : contenuto.file) misura.byte += voce.dimensione;
     for (const VoceElenco& voce : contenuto.cartelle) {
         if (Interrotto) break;
         const Luogo ramo = CartellaIn(origine, NomeDaFormatoFisso(voce.nome));
-        if (DaCopiare(alberi.trasferimento, ramo, cima)) conta += ContaFileAlbero(alberi, ramo, cima);
+        if (DaCopiare(alberi.trasferimento, ramo, cima)) misura += MisuraAlbero(alberi, ramo, cima);
     }
     if (!Interrotto) alberi.letture.insert_or_assign(origine.Intero(), std::move(contenuto));
-    return conta;
+    return misura;
 }
 
 void CopiaAlbero(Alberi& alberi, const Luogo& origine, Luogo& destinazione, const Luogo& cima) {
@@ -371,7 +383,7 @@ std::vector<FileTrasferito> CopiaFileSelezionati(Trasferimento& trasferimento, c
 void CopiaDirectory(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione) {
     const Luogo cima = destinazione;
     Alberi alberi{trasferimento};
-    const int conta = ContaFileAlbero(alberi, origine, cima);
+    const int conta = MisuraAlbero(alberi, origine, cima).file;
     if (Interrotto) return;
     CorsaAperta corsa(trasferimento, conta);
     alberi.bilancio = &corsa.bilancio;
@@ -383,7 +395,7 @@ void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origin
     // The new name is the folder's, not that of the files in it.
     const std::string nuovoNome = std::exchange(trasferimento.nuovoNome, {});
     std::vector<std::pair<int, CartellaDaCopiare>> cartelle;
-    int conta = 0;
+    Misura misura;
     Alberi alberi{trasferimento};
     for (const int n : VociSelezionate(elenco, selezione)) {
         const std::string nome = NomeVoceElenco(elenco, n);
@@ -391,12 +403,13 @@ void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origin
                                CartellaIn(destinazione, nuovoNome.empty() ? nome : nuovoNome)};
         // Flat, every file goes straight into the destination, which is then the top of the copy.
         if (trasferimento.inCartellaUnica) voce.copia = destinazione;
-        conta += ContaFileAlbero(alberi, voce.cartella, voce.copia);
+        misura += MisuraAlbero(alberi, voce.cartella, voce.copia);
         if (Interrotto) return;
         cartelle.emplace_back(n, std::move(voce));
     }
 
-    CorsaAperta corsa(trasferimento, conta);
+    ByteTotali = misura.byte;
+    CorsaAperta corsa(trasferimento, misura.file);
     alberi.bilancio = &corsa.bilancio;
     for (auto& [n, voce] : cartelle) {
         if (trasferimento.inCartellaUnica) {

@@ -32,6 +32,7 @@ std::vector<FileTrasferito> CopiaFileSelezionati(Trasferimento& trasferimento, c
 // that it has left empty.
 void CopiaDirectory(Trasferimento& trasferimento, const Luogo& origine, Luogo& destinazione);
 // The selected folders of a folder list of `origine`. Those that are gone afterwards are marked as hidden.
+// The walk that finds their files also sets ByteTotali, to the bytes of what is to be copied.
 void CopiaDirectorySelezionate(Trasferimento& trasferimento, const Luogo& origine, int elenco,
                                StatoVoci& selezione, Luogo& destinazione);
 

@@ -32,12 +32,32 @@ const std::string* shortcutTo(char drive, const std::string& dosFolder) {
     return valid ? &known->second.hostPath : nullptr;
 }
 
-// While a Burst lasts, the two folders last opened. They serve as long as their volume's own opening does.
+// While a Burst lasts, the two folders last opened on fixed drives. They serve while the drive holds the disk
+// on which they were opened, whatever opening of its root a later call uses.
 struct OpenFolder {
     std::string dosFolder;
     Folder folder;
+    std::uint32_t insertions = 0;
 };
 std::optional<std::array<OpenFolder, 2>> keptOpen;
+
+// Asks nothing of the host.
+const Folder* keptFolder(char drive, const std::string& dosFolder) {
+    if (!keptOpen) return nullptr;
+    const DriveTable::Slot* slot = shared().drives.find(drive);
+    if (!slot || !slot->mapped) return nullptr;
+    for (const OpenFolder& kept : *keptOpen)
+        if (kept.folder.volume.slot == slot && kept.insertions == slot->insertions &&
+            kept.dosFolder == dosFolder)
+            return &kept.folder;
+    return nullptr;
+}
+
+void keep(const std::string& dosFolder, const Folder& folder) {
+    // A removable disk must stay free to be taken out.
+    if (!keptOpen || drives::kind(folder.volume.drive) != drives::Kind::fixed) return;
+    keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder, folder.volume.slot->insertions});
+}
 
 bool enter(Folder& folder, const std::string& hostPath) {
     Handle handle = openBeneath(folder.descriptor(), hostPath, folderFlags);
@@ -60,19 +80,15 @@ DosError descend(Folder& folder, const std::string& dosName) {
 }  // namespace
 
 Result<Folder> openFolder(char drive, const std::string& dosFolder) {
+    // A kept folder needs no fresh opening of its root.
+    if (const Folder* kept = dosFolder.empty() ? nullptr : keptFolder(drive, dosFolder)) return *kept;
     auto volume = Volume::open(drive);
     if (!volume) return volume.error();
     Folder folder{std::move(*volume)};
     if (dosFolder.empty()) return folder;
 
-    if (keptOpen)
-        for (const OpenFolder& kept : *keptOpen)
-            if (kept.folder.volume.root == folder.volume.root && kept.dosFolder == dosFolder)
-                return kept.folder;
     if (const std::string* hostPath = shortcutTo(drive, dosFolder); hostPath && enter(folder, *hostPath)) {
-        // A removable disk must stay free to be taken out.
-        if (keptOpen && drives::kind(drive) == drives::Kind::fixed)
-            keptOpen->back() = std::exchange(keptOpen->front(), {dosFolder, folder});
+        keep(dosFolder, folder);
         return folder;
     }
     for (std::size_t start = 0, end = 0; end != dosFolder.npos; start = end + 1) {
@@ -82,6 +98,7 @@ Result<Folder> openFolder(char drive, const std::string& dosFolder) {
     }
     if (shortcuts.size() >= mostShortcuts) shortcuts.clear();
     shortcuts[joinHost(hostRoot(drive), dosFolder)] = {folder.path, readingsSoFar()};
+    keep(dosFolder, folder);
     return folder;
 }
 
@@ -133,6 +150,8 @@ std::string inheritedName(const Entry& entry, std::string_view namesake) {
     std::string hostName;
     if (const std::string* hostPath = shortcutTo(path->drive, path->folder))
         hostName = rememberedName(joinHost(hostRoot(path->drive), *hostPath), path->name);
+    else if (const Folder* kept = keptFolder(path->drive, path->folder))
+        hostName = rememberedName(kept->absolutePath(), path->name);
     return hostName.empty() ? locate(*path)->hostName : hostName;
 }
 
@@ -145,8 +164,12 @@ DosError makeEntry(const Entry& entry, const std::string& inherited,
         if (!hostName.empty() && errno != EEXIST && errno != EINVAL && errno != EILSEQ &&
             errno != ENAMETOOLONG)
             return entry.lastError(Access::writing);
+        if (!hostName.empty() && errno == EEXIST) change.refused();
         hostName = codepage::toUtf8(entry.path.name);
-        if (!make(hostName)) return entry.lastError(Access::writing);
+        if (!make(hostName)) {
+            if (errno == EEXIST) change.refused();
+            return entry.lastError(Access::writing);
+        }
     }
     change.added(entry.path.name, hostName);
     return DosError::none;
@@ -156,8 +179,10 @@ DosError makeEntry(const Entry& entry, const std::string& inherited,
 
 machine::files::Burst::Burst() {
     storage::keptOpen.emplace();
+    storage::beginTrust();
 }
 
 machine::files::Burst::~Burst() {
+    storage::endTrust();
     storage::keptOpen.reset();
 }

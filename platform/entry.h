@@ -47,6 +47,9 @@ std::optional<Content> contentOf(const Entry& entry);
 
 // The host name of `namesake` when its DOS name is the entry's, else empty.
 std::string inheritedName(const Entry& entry, std::string_view namesake);
+// A work file of this program has taken its place, or gone: the note of the disk need no longer name it.
+void settleWorkFile(const Entry& entry);
+
 // Makes the entry by calling `make` with a host name: the inherited one, or the DOS name when there is none
 // or the host refuses it. `make` returns false and sets errno on failure.
 DosError makeEntry(const Entry& entry, const std::string& inherited,

@@ -36,6 +36,7 @@ DosError unlinkEntry(const Entry& entry) {
         return entry.lastError(Access::writing);
     change.removed(entry.path.name);
     if (entry.isFile()) addUsage(*entry.folder.volume.slot, -entry.status.st_size);
+    settleWorkFile(entry);
     return DosError::none;
 }
 
@@ -65,6 +66,7 @@ DosError move(const Entry& from, const Entry& to, std::string_view namesake) {
     if (error != DosError::none) return error;
     source.removed(from.path.name);
     keepCurrentFolder(from, to.path.inner());
+    settleWorkFile(from);
     return DosError::none;
 }
 
@@ -155,6 +157,7 @@ DosError replace(std::string_view workFile, std::string_view target, std::string
     source.removed(work->path.name);
     destination.added(old->path.name, old->hostName);
     if (S_ISREG(content->status.st_mode)) addUsage(*old->folder.volume.slot, -content->status.st_size);
+    settleWorkFile(*work);
     return DosError::none;
 }
 
@@ -205,6 +208,7 @@ DosError setLongName(std::string_view path, std::string_view longName) {
         return entry->lastError(Access::writing);
     change.removed(entry->path.name);
     change.added(dosName, hostName);
+    settleWorkFile(*entry);
     return DosError::none;
 }
 

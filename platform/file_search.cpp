@@ -19,7 +19,9 @@ DosError asSearchError(DosError error) {
 FileInfo describe(const Volume& volume, std::string dosName, const Content& content) {
     return {std::move(dosName),
             attributesOf(joinHost(volume.slot->hostFolder.data(), content.path), content.status),
-            stampOf(content.status.st_mtime), S_ISDIR(content.status.st_mode) ? 0 : content.status.st_size};
+            stampOf(content.status.st_mtime),
+            S_ISDIR(content.status.st_mode) ? 0 : content.status.st_size,
+            {content.status.st_dev, content.status.st_ino}};
 }
 
 Result<FileInfo> describe(const Result<Entry>& entry) {

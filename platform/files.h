@@ -30,11 +30,18 @@ struct FileStamp {
     auto operator<=>(const FileStamp&) const = default;
 };
 
+// What a file is, whatever name or drive letter reaches it: two entries that lead to one file share it.
+struct FileIdentity {
+    std::uint64_t device = 0, node = 0;  // 0 for a device or the volume label
+    bool operator==(const FileIdentity&) const = default;
+};
+
 struct FileInfo {
     std::string name;  // 8.3 in capitals: the host name or its alias
     Attributes attributes = attribute::none;
     FileStamp stamp;
     std::int64_t size = 0;
+    FileIdentity identity;  // of the file that a link leads to
     bool isFolder() const { return attributes & attribute::folder; }
 };
 
@@ -76,6 +83,12 @@ public:
     std::int64_t position() const;
 
     std::int64_t size() const;
+    // The size and the stamp at one look, where size() and stamp() would look twice.
+    struct Measure {
+        std::int64_t size = 0;
+        FileStamp stamp;
+    };
+    Measure measure() const;
     DosError truncate(std::int64_t size);
     // Returns once the content is on the disk itself.
     DosError sync();
@@ -108,10 +121,14 @@ Result<std::vector<FileInfo>> findByHostName(std::string_view pattern, Attribute
 Result<FileInfo> info(std::string_view path);
 // True when the host folder holds something that find cannot list, such as a device or a link to elsewhere.
 bool hasUnlistedEntries(std::string_view folder);
+// Whether both name one file; for many files against one, compare their FileInfo::identity instead.
 bool sameFile(std::string_view path, std::string_view otherPath);
 
-// Speeds up a run of calls on the files of one or two folders. No folder may be renamed or removed meanwhile
-// on a fixed drive, except by another program.
+// Speeds up a run of calls on the files of one or two folders: they stay open, and a folder of a fixed drive
+// whose listing has been found up to date is taken to change only through these calls. No folder may be
+// renamed or removed meanwhile on a fixed drive, except by another program. A host name that another program
+// has taken meanwhile is refused when it is given, as it always is; one that it took in other capitals may
+// end up beside ours, which then gets another alias.
 struct Burst {
     Burst();
     Burst(const Burst&) = delete;
@@ -135,7 +152,9 @@ DosError replace(std::string_view workFile, std::string_view target, std::string
 // place by replace or rename: no file under its own name is ever half written. A work file that a program
 // left when it died holds nothing that is not whole elsewhere, and removeLeftWorkFiles, at the next start
 // that finds its disk in the drive, takes it away: that very file, once the program that made it is gone,
-// and never another that happens to have such a name.
+// and never another that happens to have such a name. The disk notes each work file before it is made; once
+// every work file that a program made on a disk has taken its place or gone, its lines leave the note, and
+// the note itself goes when it names nothing. At a clean exit no disk keeps one.
 struct WorkFile {
     File file;
     std::string path;
@@ -143,7 +162,7 @@ struct WorkFile {
 // `folder` is empty for the current one.
 Result<WorkFile> createWorkFile(std::string_view folder);
 bool isWorkFileName(std::string_view name);
-// At a start, while no program runs.
+// At a start and at a clean exit, while no program runs.
 void removeLeftWorkFiles();
 DosError setAttributes(std::string_view path, Attributes attributes);
 

@@ -41,11 +41,29 @@ struct Index {
     Version version;
     // Somebody else's change may have left the version as it is: it fell in the same tick, or beside ours.
     bool doubtful = true;
+    unsigned trustedIn = 0;  // the burst in which it is taken as the folder itself
 };
 
 std::unordered_map<std::string, Index> indexes;  // by absolute host path
 Allowance rereading;
 unsigned readings = 0;
+unsigned trustingBurst = 0, burstsSoFar = 0;
+
+bool trusted(const Index* index) {
+    return index && trustingBurst != 0 && index->trustedIn == trustingBurst;
+}
+
+// An index found up to date during a burst.
+void trustIfBursting(const Folder& folder, Index& index) {
+    if (trustingBurst != 0 && drives::kind(folder.volume.drive) == drives::Kind::fixed)
+        index.trustedIn = trustingBurst;
+}
+
+// Our own changes during a burst leave the version unknown, so the first look after the burst reads the
+// folder again.
+void forgetVersion(Index& index) {
+    index.version = {index.version.device, index.version.inode};
+}
 
 Index* knownIndex(const Folder& folder) {
     const auto found = indexes.find(folder.absolutePath());
@@ -165,6 +183,7 @@ Result<Index*> readIndex(const Folder& folder) {
     Index& index = indexes[folder.absolutePath()];
     if (!index.version.sameFolder(version)) index.hostNames.clear();
     index = {assignNames(folder, std::move(*hostNames), index.hostNames), version, doubtful};
+    trustIfBursting(folder, index);
     return &index;
 }
 
@@ -182,15 +201,20 @@ std::string Folder::absolutePath() const {
 }
 
 Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status) {
-    const Index* index = knownIndex(folder);
+    Index* index = knownIndex(folder);
     std::string hostName = confirmed(folder, index, dosName, status);
     if (!hostName.empty()) return hostName;
+    if (trusted(index) && !index->hostNames.contains(dosName)) {
+        folder.indexChecked = true;
+        return DosError::fileNotFound;
+    }
     hostName = codepage::toUtf8(dosName);
     if (statusOf(folder, hostName, status)) return hostName;
     if (errno != ENOENT) return lastError(folder.volume.drive, Access::reading);
 
     const bool current = index && !index->hostNames.contains(dosName) && index->version == versionOf(folder);
     folder.indexChecked = current;
+    if (current) trustIfBursting(folder, *index);
     if (current && !(index->doubtful && rereading.available())) return DosError::fileNotFound;
     const auto fresh = current ? rereading.spend([&] { return readIndex(folder); }) : readIndex(folder);
     if (!fresh) return fresh.error();
@@ -220,9 +244,18 @@ unsigned readingsSoFar() {
     return readings;
 }
 
+void beginTrust() {
+    trustingBurst = ++burstsSoFar;
+}
+
+void endTrust() {
+    trustingBurst = 0;
+}
+
 FolderChange::FolderChange(const Folder& folder) : folder_(folder) {
-    const Index* index = knownIndex(folder);
-    wasCurrent_ = index && (folder.indexChecked || index->version == versionOf(folder));
+    Index* index = knownIndex(folder);
+    wasCurrent_ = trusted(index) || (index && (folder.indexChecked || index->version == versionOf(folder)));
+    if (wasCurrent_) trustIfBursting(folder, *index);
 }
 
 void FolderChange::added(const std::string& dosName, const std::string& hostName) {
@@ -236,7 +269,10 @@ void FolderChange::added(const std::string& dosName, const std::string& hostName
     else if (wasCurrent_ && !index->hostNames.try_emplace(dosNameFor(hostName), hostName).second)
         wasCurrent_ = false;  // the next reading settles the clash
     index->doubtful = true;
-    index->version = wasCurrent_ ? versionOf(folder_) : Version{index->version.device, index->version.inode};
+    if (wasCurrent_ && !trusted(index))
+        index->version = versionOf(folder_);
+    else
+        forgetVersion(*index);
 }
 
 void FolderChange::removed(const std::string& dosName) {
@@ -244,7 +280,17 @@ void FolderChange::removed(const std::string& dosName) {
     if (!index) return;
     index->hostNames.erase(dosName);
     index->doubtful = true;
-    if (wasCurrent_) index->version = versionOf(folder_);
+    if (trusted(index))
+        forgetVersion(*index);
+    else if (wasCurrent_)
+        index->version = versionOf(folder_);
+}
+
+void FolderChange::refused() {
+    Index* index = knownIndex(folder_);
+    if (!index) return;
+    index->trustedIn = 0;
+    forgetVersion(*index);
 }
 
 }  // namespace machine::storage

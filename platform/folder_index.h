@@ -36,6 +36,12 @@ Result<std::vector<NamePair>> allNames(const Folder& folder);
 // it.
 unsigned readingsSoFar();
 
+// While a burst of calls lasts (files::Burst), the listing of a folder of a fixed drive that has been found
+// up to date is taken to change only through our own calls, so a name that it lacks is absent without asking
+// the host. A name that the host then refuses as taken ends that trust for its folder.
+void beginTrust();
+void endTrust();
+
 // Surrounds a change that we make to a folder, so that it need not be read again.
 class FolderChange {
 public:
@@ -43,6 +49,8 @@ public:
     // With an empty DOS name the entry gets the one that its host name earns.
     void added(const std::string& dosName, const std::string& hostName);
     void removed(const std::string& dosName);
+    // The host refused a name as taken: what we know of the folder is not all there is.
+    void refused();
 
 private:
     const Folder& folder_;

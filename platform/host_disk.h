@@ -26,8 +26,10 @@ constexpr char mediaFile[] = ".navro-disk";
 // Names the folders of the disk where work files were made, for their removal at the next start. Never
 // listed.
 constexpr char workNote[] = ".navro-work";
+// The note as it is being rewritten, before it takes the note's place.
+constexpr char workNoteDraft[] = ".navro-work.new";
 inline bool isMachineFile(std::string_view name) {
-    return name == mediaFile || name == workNote;
+    return name == mediaFile || name == workNote || name == workNoteDraft;
 }
 
 class Handle {

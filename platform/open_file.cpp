@@ -251,6 +251,12 @@ DosError File::sync() {
     return lastError(state_->drive, Access::writing);
 }
 
+File::Measure File::measure() const {
+    if (!state_) return {};
+    const Status status = state_->status();
+    return {status.st_size, stampOf(status.st_mtime)};
+}
+
 FileStamp File::stamp() const {
     return state_ ? stampOf(state_->status().st_mtime) : FileStamp{};
 }

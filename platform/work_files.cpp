@@ -1,14 +1,18 @@
 // Work files: their names, the note on each disk of those made on it, and their removal.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,11 +51,135 @@ struct NotedFile {
     }
 };
 
-void note(const Volume& volume, const NotedFile& noted) {
-    const Handle note = openBeneath(volume.root->get(), workNote, O_WRONLY | O_CREAT | O_APPEND);
+// The note is changed only while it is locked, and replaced whole by a rename, so that a line appended by one
+// program is never lost to the rewriting of another, and a death while it is rewritten leaves the old note.
+struct LockedNote {
+    Handle handle;
+    bool exists = false;
+};
+
+// Whether the note that we hold open is still the one under that name, and not one that a rewrite replaced.
+bool isCurrent(const Volume& volume, const Handle& note) {
+    Status held, named;
+    return fstat(note.get(), &held) == 0 && held.st_nlink > 0 &&
+           fstatat(volume.root->get(), workNote, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+}
+
+LockedNote lockNote(const Volume& volume, int flags) {
+    constexpr int attempts = 8;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Handle note = openBeneath(volume.root->get(), workNote, flags);
+        if (!note) return {};
+        // A host that cannot lock leaves the note as it would be without other programs.
+        if (flock(note.get(), LOCK_EX) != 0) return {std::move(note), true};
+        if (isCurrent(volume, note)) return {std::move(note), true};
+    }
+    return {};
+}
+
+bool append(const Volume& volume, const std::string& line) {
+    const LockedNote note = lockNote(volume, O_WRONLY | O_CREAT | O_APPEND);
     // In one write: a line cut short by a full disk names no file.
+    return note.exists &&
+           write(note.handle.get(), line.data(), line.size()) == static_cast<ssize_t>(line.size());
+}
+
+std::string contentOf(const Handle& note) {
+    std::string lines;
+    char block[4096];
+    lseek(note.get(), 0, SEEK_SET);
+    for (ssize_t count; (count = read(note.get(), block, sizeof block)) > 0;) lines.append(block, count);
+    return lines;
+}
+
+// Gives the note the lines that `kept` leaves of it, or removes it when none are left.
+void rewriteNote(const Volume& volume, const std::function<std::string(const std::string&)>& kept) {
+    const LockedNote note = lockNote(volume, O_RDONLY);
+    if (!note.exists) return;
+    const std::string lines = contentOf(note.handle), rest = kept(lines);
+    if (rest == lines) return;
+    const int root = volume.root->get();
+    if (rest.empty()) {
+        unlinkat(root, workNote, 0);
+        return;
+    }
+    const Handle draft = openBeneath(root, workNoteDraft, O_WRONLY | O_CREAT | O_TRUNC);
+    if (draft && write(draft.get(), rest.data(), rest.size()) == static_cast<ssize_t>(rest.size()))
+        renameat(root, workNoteDraft, root, workNote);
+    else
+        unlinkat(root, workNoteDraft, 0);
+}
+
+// What this program has noted on each disk: the lines, and the work files among them that have yet to take
+// their place or go. Once none has, its lines name nothing that could be left, and they are taken out of the
+// note, as often as that costs a small share of the time, and always at the end.
+struct OwnNotes {
+    std::uint32_t insertions = 0;
+    std::vector<std::string> lines;
+    std::vector<std::string> pending;  // host paths from the root
+};
+
+std::array<OwnNotes, 26>& ownNotes();
+
+void takeOutOwnLines(char drive) {
+    OwnNotes& own = ownNotes()[drive - 'A'];
+    if (own.lines.empty() || !own.pending.empty()) return;
+    const auto volume = Volume::open(drive);
+    if (!volume) drives::takeCriticalError();
+    // Of another disk, they stay for its next start.
+    if (volume && volume->slot->insertions == own.insertions && !volume->slot->readOnly)
+        rewriteNote(*volume, [&](const std::string& lines) {
+            std::vector<std::string_view> ours(own.lines.begin(), own.lines.end());
+            std::string rest;
+            for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1) {
+                const std::string_view line = std::string_view(lines).substr(start, end + 1 - start);
+                const auto mine = std::ranges::find(ours, line);
+                if (mine == ours.end())
+                    rest += line;
+                else
+                    ours.erase(mine);
+            }
+            return rest;
+        });
+    own.lines.clear();
+}
+
+void takeOutAllOwnLines() {
+    for (char drive = 'A'; drive <= 'Z'; ++drive) takeOutOwnLines(drive);
+}
+
+std::array<OwnNotes, 26>& ownNotes() {
+    static std::array<OwnNotes, 26> notes;
+    static const bool atEnd = std::atexit(takeOutAllOwnLines) == 0;
+    (void)atEnd;
+    return notes;
+}
+
+Allowance compacting;
+
+void note(const Volume& volume, const NotedFile& noted) {
     const std::string line = noted.line();
-    if (note && write(note.get(), line.data(), line.size()) < 0) return;
+    if (!append(volume, line)) return;
+    OwnNotes& own = ownNotes()[volume.drive - 'A'];
+    if (own.insertions != volume.slot->insertions) own = {volume.slot->insertions};
+    own.lines.push_back(line);
+}
+
+void pend(const Volume& volume, const std::string& path) {
+    ownNotes()[volume.drive - 'A'].pending.push_back(path);
+}
+
+void settle(char drive, const std::string& path) {
+    OwnNotes& own = ownNotes()[drive - 'A'];
+    const auto pending = std::ranges::find(own.pending, path);
+    if (pending == own.pending.end()) return;
+    own.pending.erase(pending);
+    if (own.pending.empty() && compacting.available())
+        compacting.spend([&] {
+            takeOutOwnLines(drive);
+            return true;
+        });
 }
 
 std::optional<NotedFile> parseNote(std::string_view line) {
@@ -107,39 +235,31 @@ void removeLeftWorkFiles(char drive) {
     if (drives::kind(drive) == drives::Kind::absent) return;
     const auto volume = Volume::open(drive);
     if (!volume || volume->slot->readOnly) return;
-    std::string lines;
-    {
-        const Handle note = openBeneath(volume->root->get(), workNote, O_RDONLY);
-        if (!note) return;
-        char block[4096];
-        for (ssize_t count; (count = read(note.get(), block, sizeof block)) > 0;) lines.append(block, count);
-    }
-    std::vector<NotedFile> notes;
-    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1)
-        if (auto noted = parseNote(std::string_view(lines).substr(start, end - start)))
-            notes.push_back(*noted);
-    std::string kept;
+    // A rewrite cut short by a death.
+    unlinkat(volume->root->get(), workNoteDraft, 0);
     bool removed = false;
-    for (auto noted = notes.begin(); noted != notes.end(); ++noted) {
-        if (isRunning(noted->maker)) {
-            kept += noted->line();
-            continue;
+    rewriteNote(*volume, [&](const std::string& lines) {
+        std::vector<NotedFile> notes;
+        for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1)
+            if (auto noted = parseNote(std::string_view(lines).substr(start, end - start)))
+                notes.push_back(*noted);
+        std::string kept;
+        for (auto noted = notes.begin(); noted != notes.end(); ++noted) {
+            if (isRunning(noted->maker)) {
+                kept += noted->line();
+                continue;
+            }
+            // A note made before the file stands only when none followed once it was made.
+            const bool made =
+                noted->inode == 0 && std::any_of(noted + 1, notes.end(), [&](const NotedFile& later) {
+                    return later.maker == noted->maker && later.path == noted->path && later.inode != 0;
+                });
+            if (!made) removed |= removeNoted(*volume, *noted);
         }
-        // A note made before the file stands only when none followed once it was made.
-        const bool made =
-            noted->inode == 0 && std::any_of(noted + 1, notes.end(), [&](const NotedFile& later) {
-                return later.maker == noted->maker && later.path == noted->path && later.inode != 0;
-            });
-        if (!made) removed |= removeNoted(*volume, *noted);
-    }
+        return kept;
+    });
     // The disk's usage is counted again when it is next needed.
     if (removed) volume->slot->used = -1;
-    if (kept.empty()) {
-        unlinkat(volume->root->get(), workNote, 0);
-        return;
-    }
-    const Handle note = openBeneath(volume->root->get(), workNote, O_WRONLY | O_TRUNC);
-    if (note && write(note.get(), kept.data(), kept.size()) < 0) return;
 }
 
 }  // namespace
@@ -164,16 +284,19 @@ Result<WorkFile> createWorkFile(std::string_view folder) {
         if (entry->exists() || entry->isDevice()) continue;
         NotedFile noted{.since = std::time(nullptr),
                         .path = joinHost(entry->folder.path, codepage::toUtf8(entry->path.name))};
-        if (entry->checkWritable() == DosError::none) note(entry->folder.volume, noted);
+        const Volume& volume = entry->folder.volume;
+        if (entry->checkWritable() == DosError::none) note(volume, noted);
+        pend(volume, noted.path);
         auto file = File::open(path, OpenMode::createNew);
         if (!file) {
+            settle(volume.drive, noted.path);
             if (file.error() != DosError::accessDenied) return file.error();
             continue;
         }
         Status status;
         if (fstat(file->hostDescriptor(), &status) == 0) {
             noted.inode = status.st_ino;
-            note(entry->folder.volume, noted);
+            note(volume, noted);
         }
         return WorkFile{*std::move(file), path};
     }
@@ -188,3 +311,8 @@ void removeLeftWorkFiles() {
 }
 
 }  // namespace machine::files
+
+void machine::storage::settleWorkFile(const Entry& entry) {
+    if (entry.exists() && files::isWorkFileName(entry.path.name))
+        files::settle(entry.path.drive, joinHost(entry.folder.path, entry.hostName));
+}

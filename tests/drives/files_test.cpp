@@ -162,6 +162,22 @@ TEST_F(Files, AnUnnamedFileAppearsWholeOrNotAtAll) {
     EXPECT_EQ(read("LATE"), "theirs");
 }
 
+// During a burst a listing found current answers for the names that it lacks. A name that another program
+// takes meanwhile is refused when it is given, and from then on the folder is asked again.
+TEST_F(Files, ABurstTrustsAListingUntilTheHostRefusesAName) {
+    hostWrite(c / "d/old.txt", "old");
+    const files::Burst burst;
+    EXPECT_EQ(files::info("D\\NEW.TXT").error(), fileNotFound);
+    hostWrite(c / "d/NEW.TXT", "theirs");
+    auto copy = File::createUnnamed("D\\NEW.TXT");
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(*copy->write("ours"), 4u);
+    EXPECT_EQ(copy->giveName("D\\NEW.TXT"), accessDenied);
+    EXPECT_EQ(files::info("D\\NEW.TXT")->size, 6);
+    EXPECT_EQ(read("D\\NEW.TXT"), "theirs");
+    EXPECT_EQ(hostNames(c / "d"), (Names{"NEW.TXT", "old.txt"}));
+}
+
 TEST_F(Files, WorkFilesThatADeathLeftGoAtTheNextStartAndNothingElse) {
     hostWrite(c / "a/~LAV12.$$$", "theirs");
     hostWrite(c / "b/~LAV0001.$$$", "theirs");

@@ -165,6 +165,62 @@ TEST_P(KilledCopy, LeavesEveryFileWholeOrAbsent) {
     std::cout << test.what << ": " << kills << " kills, " << judged << " files judged\n";
 }
 
+// A tree copy keeps its folders open and trusts what it knows of the destination: killed at any point of it,
+// every copied file is whole under its own long name, and the next start leaves no work file and no note.
+TEST(KilledTreeCopy, LeavesEveryFileWholeOrAbsent) {
+    constexpr int folders = 10, filesEach = 300;
+    support::Session session;
+    const std::string content(500, 'x');
+    for (int i = 0; i < folders * filesEach; ++i)
+        support::writeHostFile(session.hostPath("C:\\TREE") + "/Cartella " + std::to_string(i / filesEach) +
+                                   "/Documento numero " + std::to_string(i) + ".testo",
+                               content);
+    const std::string script =
+        "key Down Enter\ntype C:\\TREE\nkey Enter Ctrl+End\ntype tt\nkey Enter Enter\ntype d\\\nkey Enter";
+    int kills = 0;
+    for (const int atLeast : {1, 1000, 2000}) {
+        const std::string d = session.newFolder();
+        session.expectKill();
+        std::thread run([&] { session.enter({"ZELDOMAR"}, script, {"--drive", "D=" + d}); });
+        const auto copied = [&] {
+            std::error_code busy;
+            long count = 0;
+            for (fs::recursive_directory_iterator entry(d, busy), end; !busy && entry != end;
+                 entry.increment(busy))
+                count += entry->is_regular_file(busy);
+            return count;
+        };
+        for (int wait = 0; wait < 100000 && copied() < atLeast; ++wait)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        bool killed = false;
+        for (const pid_t process : childrenOf(getpid()))
+            if (commandOf(process) == "ZELDOMAR") killed |= kill(process, SIGKILL) == 0;
+        const long before = copied();
+        run.join();
+        if (!killed) continue;
+        ++kills;
+        std::cout << "killed with " << before << " of " << folders * filesEach << " files copied\n";
+        const auto judge = [&](bool restarted) {
+            for (const auto& entry : fs::recursive_directory_iterator(d)) {
+                const std::string name = entry.path().filename();
+                if (entry.is_directory() || name.starts_with('.')) continue;
+                if (machine::files::isWorkFileName(name)) {
+                    EXPECT_FALSE(restarted) << name << " is left after the new start";
+                    continue;
+                }
+                EXPECT_TRUE(name.starts_with("Documento numero ")) << name;
+                EXPECT_EQ(launcher::readHostFile(entry.path()).value_or(""), content) << entry.path();
+            }
+        };
+        judge(false);
+        session.run("key Esc s\n", {"--drive", "D=" + d});
+        judge(true);
+        EXPECT_FALSE(fs::exists(d + "/.navro-work"));
+        EXPECT_FALSE(fs::exists(session.home() + "/C/.navro-work"));
+    }
+    EXPECT_GE(kills, 2) << "the copy was not caught";
+}
+
 const Keys copyBig = open("C:\\BIG\\BIG.BIN") + files::copy + toRoot('d'), overwrite = item('s');
 const Kill kills[] = {
     {"CopyKillingTheProgram", copyBig, false, false, false},
