@@ -1,6 +1,7 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/console.h"
 
@@ -16,6 +17,9 @@ constexpr std::string_view internalNames[] = {
     "REM",   "REN",  "PROMPT", "SET",  "RMDIR", "VER", "TIME", "RENAME",   "TYPE", "VERIFY", "VOL"};
 constexpr std::string_view deviceNames[] = {"CON",  "PRN",  "AUX",  "LPT1", "LPT2",
                                             "LPT3", "COM1", "COM2", "COM3", "COM4"};
+
+// By output: a file that has gone may leave its count to another at its place, which only grows.
+std::map<const File*, int> shortWriteCounts;
 
 // An internal command needs no blank after it: CD.. and CD\ and ECHO. and PATH=C:\DOS.
 void splitName(std::string_view text, Stage& stage) {
@@ -119,7 +123,10 @@ bool isInternal(std::string_view name) {
 
 bool Streams::write(std::string_view text) const {
     if (!output) return console::write(text);
-    return *output->write(text) == text.size();
+    const auto written = output->write(text);
+    if (written && *written == text.size()) return true;
+    ++shortWriteCounts[output];
+    return false;
 }
 
 bool Streams::writeLine(std::string_view text) const {
@@ -131,6 +138,11 @@ std::optional<char> Streams::readCharacter() const {
     char c = 0;
     if (*input->read({&c, 1}) == 0) return std::nullopt;
     return c;
+}
+
+int shortWrites(const File* output) {
+    const auto count = shortWriteCounts.find(output);
+    return count == shortWriteCounts.end() ? 0 : count->second;
 }
 
 DosError Redirection::open(const Stage& stage, Streams& streams) {

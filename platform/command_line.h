@@ -43,11 +43,15 @@ struct Streams {
     File* input = nullptr;
     File* output = nullptr;
 
-    // False on a full disk.
+    // False on a full disk, or when the write failed; it is then counted among the output's short writes.
     bool write(std::string_view text) const;
     bool writeLine(std::string_view text = {}) const;
     std::optional<char> readCharacter() const;
 };
+
+// How many writes of the streams to that output have come up short so far. Whoever puts an output in place
+// looks at the growth of the count: the output may then lack a part.
+int shortWrites(const File* output);
 
 // Keeps the files of a stage's redirections open, and points the streams at them.
 class Redirection {

@@ -22,6 +22,7 @@ struct Case {
     std::string command;
     Files before;
     Files after;
+    std::vector<std::string> watched = {};
 };
 
 const Files oldTarget = {{"C/SRC/X", large}, {"D/X", old}};
@@ -35,7 +36,9 @@ const Case cases[] = {
     {"PipeOverAFile",
      "type c:\\src\\x | find \"L\" > d:\\x",
      oldTarget,
-     {{"C/SRC/X", large}, {"D/X", large + "\r\n"}}},
+     {{"C/SRC/X", large}, {"D/X", large + "\r\n"}},
+     // FIND's one line of output failing, on a disk that has room again at once.
+     {"passing COMMAND write D/~LAV"}},
     // The command line writes the command in capitals.
     {"EchoToANewFile", "echo uno> d:\\n", {}, {{"D/N", "UNO\r\n"}}},
 };
@@ -72,6 +75,7 @@ TEST_P(RedirectionUnderFaults, LeavesTheFileAsItWasOrWhole) {
                            });
                        },
                    .from = "COMMAND",
+                   .watched = test.watched,
                    .untoldDeath = "COMMAND"});
 }
 
