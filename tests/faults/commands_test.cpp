@@ -79,6 +79,26 @@ TEST_P(RedirectionUnderFaults, LeavesTheFileAsItWasOrWhole) {
                    .untoldDeath = "COMMAND"});
 }
 
+// The help of a command is caught from its program in a file and read from there: whole, or not at all.
+TEST(HelpUnderFaults, IsReadWholeOrNotAtAll) {
+    const std::string first = "Cerca un testo nei file", last = "il suo numero";
+    faults::sweep({.entry = {"QUIRDA", CodiceGestioneFile::Normale},
+                   .script = "type find\nkey Shift+F8\nkey Space\nkey Esc\n",
+                   .judge = [&](const Outcome& outcome) -> std::string {
+                       if (outcome.spoken.find(first) != std::string::npos &&
+                           outcome.spoken.find(last) == std::string::npos)
+                           return "a part of the help is read as the whole";
+                       const auto help = outcome.files.find("C/TMP/HELP.TMP");
+                       if (help != outcome.files.end() && !help->second.ends_with(last + ".\r\n"))
+                           return "C/TMP/HELP.TMP is left half made";
+                       return {};
+                   },
+                   .done = [](const Files&) { return true; },
+                   .success = last,
+                   .from = "QUIRDA create C/TMP/~LAV",
+                   .watched = {"kill QUIRDA write C/TMP/", "passing QUIRDA write C/TMP/"}});
+}
+
 // A work file that a full disk has no room for is refused like a name that is taken; the user hears why.
 TEST(FullDisk, ARedirectionWithNoRoomForItsWorkFileSaysThatTheDiskIsFull) {
     if (!faults::canInject()) GTEST_SKIP() << "This host does not let a test hold system calls.";
