@@ -67,7 +67,8 @@ Result<std::int64_t> copyContent(File& from, File& to) {
             done += count;
         } else if (count == 0 || isFull(errno)) {
             break;
-        } else if (errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS) {
+        } else if (errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS ||
+                   errno == EBADF) {
             // Another file system, or one that cannot: what is left goes through the program.
             const auto rest = copyInBlocks(from, to, left - done);
             if (!rest) return rest.error();
