@@ -22,7 +22,8 @@ int main() {
     }
     const std::string folder = "cd '" + pc.hostFolder() + "' && ";
     const std::string dd = folder + "dd if=SOURCE of=TARGET bs=32768 conv=fsync status=none";
-    const std::string fresh = folder + "cp SOURCE TARGET";
+    // On the disk, as the file that cp's line rewrites is: a file just written would still be being flushed.
+    const std::string fresh = folder + "cp SOURCE TARGET && sync TARGET";
     const std::string cp = folder + "cp SOURCE COPY && echo uno >> COPY && sync COPY";
     bool failed = std::system(dd.c_str()) != 0;
     const auto run = [&](const char* line, std::int64_t size) {

@@ -1,8 +1,10 @@
 #include "platform/command_line.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/console.h"
+#include "platform/content_copy.h"
 
 namespace machine::command {
 namespace {
@@ -16,6 +18,9 @@ constexpr std::string_view internalNames[] = {
     "REM",   "REN",  "PROMPT", "SET",  "RMDIR", "VER", "TIME", "RENAME",   "TYPE", "VERIFY", "VOL"};
 constexpr std::string_view deviceNames[] = {"CON",  "PRN",  "AUX",  "LPT1", "LPT2",
                                             "LPT3", "COM1", "COM2", "COM3", "COM4"};
+
+// By output: a file that has gone may leave its count to another at its place, which only grows.
+std::map<const File*, int> shortWriteCounts;
 
 // An internal command needs no blank after it: CD.. and CD\ and ECHO. and PATH=C:\DOS.
 void splitName(std::string_view text, Stage& stage) {
@@ -119,7 +124,10 @@ bool isInternal(std::string_view name) {
 
 bool Streams::write(std::string_view text) const {
     if (!output) return console::write(text);
-    return *output->write(text) == text.size();
+    const auto written = output->write(text);
+    if (written && *written == text.size()) return true;
+    ++shortWriteCounts[output];
+    return false;
 }
 
 bool Streams::writeLine(std::string_view text) const {
@@ -133,24 +141,92 @@ std::optional<char> Streams::readCharacter() const {
     return c;
 }
 
+int shortWrites(const File* output) {
+    const auto count = shortWriteCounts.find(output);
+    return count == shortWriteCounts.end() ? 0 : count->second;
+}
+
+bool hasRoomLeft(File& file) {
+    const std::int64_t end = file.size();
+    file.seek(end);
+    const auto written = file.write(" ");
+    return written && *written == 1 && file.truncate(end) == DosError::none;
+}
+
+Redirection::~Redirection() {
+    discard();
+}
+
 DosError Redirection::open(const Stage& stage, Streams& streams) {
-    const auto redirect = [](const std::optional<std::string>& path, OpenMode mode, File& file,
-                             File*& stream) {
-        if (!path || capitals(*path) == "CON") return DosError::none;
-        if (path->empty() || isDevice(*path)) return DosError::accessDenied;
-        auto opened = File::open(*path, mode);
+    // The input comes first, so that a missing one costs no work file.
+    if (stage.input && capitals(*stage.input) != "CON") {
+        const std::string& path = *stage.input;
+        if (path.empty() || isDevice(path)) return DosError::accessDenied;
+        auto opened = File::open(path, OpenMode::read);
         if (!opened) return opened.error();
-        file = *std::move(opened);
-        stream = &file;
+        input_ = *std::move(opened);
+        streams.input = &input_;
+    }
+    if (!stage.output || capitals(*stage.output) == "CON") return DosError::none;
+    return openOutput(*stage.output, stage.append, streams);
+}
+
+DosError Redirection::openOutput(const std::string& path, bool append, Streams& streams) {
+    if (path.empty() || isDevice(path)) return DosError::accessDenied;
+    // NUL, in whatever folder, is no file to put in place.
+    if (const auto device = File::open(path, OpenMode::read); device && device->isNul()) {
+        auto opened = File::open(path, OpenMode::create);
+        if (!opened) return opened.error();
+        output_ = *std::move(opened);
+        streams.output = &output_;
         return DosError::none;
+    }
+    const auto existing = files::info(path);
+    if (existing && (existing->attributes & (attribute::readOnly | attribute::folder)))
+        return DosError::accessDenied;
+    auto work = files::createWorkFile(folderPart(path));
+    if (!work) return work.error();
+    output_ = std::move(work->file);
+    workPath_ = std::move(work->path);
+    if (append && existing) {
+        auto old = File::open(path, OpenMode::read);
+        if (!old) return old.error();
+        const auto copied = files::copyContent(*old, output_);
+        if (!copied) return copied.error();
+        if (*copied < existing->size) return DosError::accessDenied;
+    }
+    target_ = path;
+    replaces_ = static_cast<bool>(existing);
+    shortWritesBefore_ = shortWrites(&output_);
+    streams.output = &output_;
+    return DosError::none;
+}
+
+process::Outcome Redirection::close(process::Outcome outcome) {
+    if (workPath_.empty() || !outcome.started() || outcome.crashed) return outcome;
+    const auto failed = [&outcome](std::string_view why) {
+        if (!why.empty()) complain(why);
+        outcome.exitCode = 1;
+        return outcome;
     };
-    // The input comes first, so that a missing one does not cost the output file its content.
-    DosError error = redirect(stage.input, OpenMode::read, input_, streams.input);
-    if (error != DosError::none) return error;
-    error = redirect(stage.output, stage.append ? OpenMode::readWriteOrCreate : OpenMode::create, output_,
-                     streams.output);
-    if (output_.isOpen()) output_.seek(output_.size());
-    return error;
+    // A short write has been told of already.
+    if (shortWrites(&output_) != shortWritesBefore_) return failed({});
+    if (!hasRoomLeft(output_)) return failed("Il disco \x8A pieno.");
+    DosError error = replaces_ ? output_.sync() : DosError::none;
+    output_.close();
+    if (error == DosError::none) error = files::replace(workPath_, target_);
+    if (error != DosError::none) return failed("Scrittura non riuscita nel file " + capitals(target_) + ".");
+    workPath_.clear();
+    return outcome;
+}
+
+// Once its diskette has been taken out, the name may be that of another disk's file.
+void Redirection::discard() {
+    if (workPath_.empty()) return;
+    const bool inserted = !output_.isOpen() || static_cast<bool>(output_.read({}));
+    output_.close();
+    if (inserted) files::remove(workPath_);
+    workPath_.clear();
 }
 
 Aloud::Aloud() : wasSpoken_(console::isSpoken()) {

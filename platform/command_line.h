@@ -43,19 +43,42 @@ struct Streams {
     File* input = nullptr;
     File* output = nullptr;
 
-    // False on a full disk.
+    // False on a full disk, or when the write failed; it is then counted among the output's short writes.
     bool write(std::string_view text) const;
     bool writeLine(std::string_view text = {}) const;
     std::optional<char> readCharacter() const;
 };
 
-// Keeps the files of a stage's redirections open, and points the streams at them.
+// How many writes of the streams to that output have come up short so far. Whoever puts an output in place
+// looks at the growth of the count: the output may then lack a part.
+int shortWrites(const File* output);
+
+// Whether a byte more still fits at the end of the file. A disk that a command filled may have taken only a
+// part of what it wrote there, and a program does not always say so.
+bool hasRoomLeft(File& file);
+
+// Opens the files of a stage's redirections and points the streams at them. The output goes to a work file
+// beside its file, which for ">>" begins as a copy of it, and takes the file's place only when the program
+// has ended with all that it wrote there: a full disk, a program cut off or a kill leave the file as it was.
 class Redirection {
 public:
+    Redirection() = default;
+    Redirection(const Redirection&) = delete;
+    ~Redirection();
+
     DosError open(const Stage& stage, Streams& streams);
+    // After the program. An output that could not be kept whole has been told of, and the exit code is
+    // then 1.
+    process::Outcome close(process::Outcome outcome);
 
 private:
+    DosError openOutput(const std::string& path, bool append, Streams& streams);
+    void discard();
+
     File input_, output_;
+    std::string workPath_, target_;
+    bool replaces_ = false;
+    int shortWritesBefore_ = 0;
 };
 
 // Has the console spoken while it lives, for what the user must not miss.

@@ -109,12 +109,15 @@ process::Outcome runHere(std::string_view line) {
     const auto file = locate(stage.name);
     if (file && isBatch(*file)) return interpret();
 
-    // Also without a program, so that an earlier output is never taken for this command's.
     Redirection redirection;
     Streams streams;
     if (const DosError error = redirection.open(stage, streams); error != DosError::none) return {error};
-    if (!file) return {DosError::fileNotFound};
-    return runProgram(*file, stage.tail, streams);
+    if (!file) {
+        // The output is put in place all the same, so that an earlier one is never taken for this command's.
+        static_cast<void>(redirection.close({}));
+        return {DosError::fileNotFound};
+    }
+    return redirection.close(runProgram(*file, stage.tail, streams));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace machine::command {
 namespace {
 
 constexpr int found = 0, notFound = 1, failed = 2;
+// Within the search only: a write of the output came up short, so nothing more is written or looked for.
+constexpr int outputCut = 3;
 constexpr std::size_t blockSize = 64 * 1024;
 
 constexpr std::string_view help =
@@ -158,11 +160,11 @@ int listLines(const Source& source, const Request& request, Streams streams) {
             if (c != '\n')
                 line += c;
             else if (!endLine())
-                return failed;
+                return outputCut;
         }
     }
-    if (!line.empty() && !endLine()) return failed;
-    if (request.countOnly && !streams.writeLine(std::to_string(hits))) return failed;
+    if (!line.empty() && !endLine()) return outputCut;
+    if (request.countOnly && !streams.writeLine(std::to_string(hits))) return outputCut;
     return hits > 0 ? found : notFound;
 }
 
@@ -170,13 +172,18 @@ int searchFile(const std::string& path, const Request& request, Streams streams)
     auto file = File::open(path, OpenMode::read);
     if (!file) return failed;
     if (wantsOnlyAnswer(request, streams)) return contains(file->hostDescriptor(), file->size(), request);
-    if (!streams.writeLine("File " + capitals(path))) return failed;
+    if (!streams.writeLine("File " + capitals(path))) return outputCut;
     return listLines(fileSource(*file), request, streams);
 }
 
 int refuse(std::string_view why) {
     complain(why);
     return failed;
+}
+
+// The exit code. The output that lacks a part is told of, for whoever would keep it.
+int told(int result) {
+    return result == outputCut ? refuse("Il disco \x8A pieno.") : result;
 }
 
 int searchFiles(const std::vector<std::string>& patterns, const Request& request, Streams streams) {
@@ -189,6 +196,7 @@ int searchFiles(const std::vector<std::string>& patterns, const Request& request
         if (paths.empty()) paths.push_back(pattern);
         for (const auto& path : paths) {
             const int result = searchFile(path, request, streams);
+            if (result == outputCut) return told(result);
             if (result == failed) complain("Ricerca non riuscita nel file " + capitals(path) + ".");
             anyFound |= result == found;
             anyFailed |= result == failed;
@@ -209,7 +217,7 @@ int findText(std::string_view tail, Streams streams) {
     bool hasText = false;
     std::vector<std::string> patterns;
     for (const auto& word : splitWords(tail)) {
-        if (word == "/?") return streams.write(help) ? found : failed;
+        if (word == "/?") return told(streams.write(help) ? found : outputCut);
         if (word.starts_with('/')) {
             if (!request.takeSwitches(word)) return refuse("Opzione non valida: " + word + ".");
         } else if (!hasText && unquoted(word) != word) {
@@ -221,8 +229,8 @@ int findText(std::string_view tail, Streams streams) {
     }
     if (!hasText) return refuse("Manca il testo da cercare, tra virgolette.");
     if (!patterns.empty()) return searchFiles(patterns, request, streams);
-    if (streams.input) return listLines(fileSource(*streams.input), request, streams);
-    if (console::inputRedirected()) return listLines(readOwnInput, request, streams);
+    if (streams.input) return told(listLines(fileSource(*streams.input), request, streams));
+    if (console::inputRedirected()) return told(listLines(readOwnInput, request, streams));
     return refuse("Manca il nome del file in cui cercare.");
 }
 
@@ -236,7 +244,7 @@ int FindRun::find(const std::vector<std::string>& arguments, Streams streams) {
         if (const auto file = openPlainFile(arguments.back(), size))
             return contains(file.get(), size, request);
     }
-    return searchFile(arguments.back(), request, streams);
+    return told(searchFile(arguments.back(), request, streams));
 }
 
 storage::Handle FindRun::openPlainFile(const std::string& path, std::int64_t& size) {

@@ -53,7 +53,9 @@ Outcome run(const Command& command);
 // Runs a DOS command line: a program, a batch file or an internal command, with redirections. Programs are
 // looked for in the current folder, then along PATH. With a start folder the line runs there, and the current
 // drive and folder are put back afterwards. Internal commands, batch files and pipes go to the interpreter,
-// C:\DOS\COMMAND.COM, with the arguments "/C" and the line.
+// C:\DOS\COMMAND.COM, with the arguments "/C" and the line. A redirected output takes the place of its file
+// only once the program has ended with all of it written, and else leaves the file as it was; a program that
+// is not there leaves it empty.
 Outcome runLine(std::string_view line, std::string_view startFolder = {});
 // The same lookup for a command whose arguments must reach it as they are: nothing in them is interpreted,
 // so only programs are found, never a batch file or an internal command.

@@ -217,8 +217,7 @@ int failDiskFull() {
     return fail("Il disco è pieno.");
 }
 
-int failShortOutput(Streams streams) {
-    countMishap(streams.output);
+int failShortOutput(Streams) {
     return failDiskFull();
 }
 
@@ -229,7 +228,7 @@ void countMishap(const File* output) {
 
 int mishaps(const File* output) {
     const auto count = mishapCounts.find(output);
-    return count == mishapCounts.end() ? 0 : count->second;
+    return shortWrites(output) + (count == mishapCounts.end() ? 0 : count->second);
 }
 
 void waitForKey(Streams streams) {

@@ -44,11 +44,11 @@ int print(Streams streams, std::string_view line);
 int fail(std::string_view message);
 int fail(DosError error, std::string_view path);
 int failDiskFull();
-// The same for a write to the output of the streams that came up short, which is also counted as a mishap.
+// The same for a write to the output of the streams that came up short, which the streams have counted.
 int failShortOutput(Streams streams);
 
-// Mishaps of an output are the writes to it that came up short and the programs cut off while writing it: it
-// may then lack a part. Null stands for the console.
+// Mishaps of an output are the writes to it that came up short (command::shortWrites) and the programs cut
+// off while writing it: it may then lack a part. Null stands for the console.
 void countMishap(const File* output);
 int mishaps(const File* output);
 

@@ -1,24 +1,10 @@
 #include "standins/command/redirection.h"
 
+#include "platform/content_copy.h"
 #include "platform/drives.h"
 
 namespace interpreter {
 namespace {
-
-constexpr std::size_t blockSize = 1 << 20;
-
-// The old content of a file that ">>" adds to.
-int copyInto(File& from, File& to, const std::string& path) {
-    static std::string block(blockSize, '\0');
-    for (;;) {
-        const auto count = from.read(block);
-        if (!count) return fail(count.error(), path);
-        if (*count == 0) return success;
-        const auto written = to.write({block.data(), *count});
-        if (!written) return fail(written.error(), path);
-        if (*written < *count) return failDiskFull();
-    }
-}
 
 // A work file that cannot be made on a full disk is refused like one of a name that is taken.
 bool isOnFullDisk(const std::string& path) {
@@ -29,13 +15,6 @@ bool isOnFullDisk(const std::string& path) {
 }
 
 }  // namespace
-
-bool hasRoomLeft(File& file) {
-    const std::int64_t end = file.size();
-    file.seek(end);
-    const auto written = file.write(" ");
-    return written && *written == 1 && file.truncate(end) == DosError::none;
-}
 
 int Redirection::open(const Stage& stage, Streams& streams) {
     // The input comes first, so that a missing one costs no work file.
@@ -67,7 +46,9 @@ int Redirection::openOutput(const std::string& path, bool append, Streams& strea
     if (append && files::info(path)) {
         auto old = File::open(path, OpenMode::read);
         if (!old) return fail(old.error(), path);
-        if (copyInto(*old, output_.file(), path) != success) return failure;
+        const auto copied = files::copyContent(*old, output_.file());
+        if (!copied) return fail(copied.error(), path);
+        if (*copied < old->size()) return failDiskFull();
     }
     target_ = path;
     mishapsBefore_ = mishaps(&output_.file());

@@ -6,10 +6,6 @@
 
 namespace interpreter {
 
-// Whether a byte more still fits at the end of the file. A disk that a command filled may have taken only a
-// part of what it wrote there, and a program does not always say so.
-bool hasRoomLeft(File& file);
-
 // Opens the files of a stage's redirections and points its streams at them. The output goes to a work file
 // beside its file, which for ">>" begins as a copy of it, and takes the file's place only when the command
 // has ended with all that it wrote there: a full disk, a program cut off or the end of the interpreter leave

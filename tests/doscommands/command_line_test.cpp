@@ -142,6 +142,16 @@ TEST_F(CommandLine, ExplainsTheTypedCommand) {
     EXPECT_FALSE(session.exists("C:\\TMP\\HELP.TMP") || session.exists("C:\\TMP\\HELP.INP"));
 }
 
+// A program that dies while it gives its help leaves no part of it to be read as the whole.
+TEST_F(CommandLine, TheHelpOfAProgramThatDiesIsNotRead) {
+    session.writeProgram("C:\\DOS\\MUORE.EXE", "printf 'Aiuto a met\\r\\n'; kill -9 $$");
+    session.expectKill();
+    const auto result = type("type muore\nkey Shift+F8 Space");
+    EXPECT_TRUE(result.said("Comando: MUORE, non riconosciuto.")) << result;
+    EXPECT_FALSE(result.said("Aiuto a met")) << result;
+    EXPECT_FALSE(session.exists("C:\\TMP\\HELP.TMP"));
+}
+
 TEST_F(CommandLine, HelpRunsNothingOfWhatFollowsTheName) {
     session.writeFile("C:\\LISTA.TXT", "kept");
     session.writeProgram("C:\\PROG.EXE", "echo > RAN");

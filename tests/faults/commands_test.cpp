@@ -22,6 +22,7 @@ struct Case {
     std::string command;
     Files before;
     Files after;
+    std::vector<std::string> watched = {};
 };
 
 const Files oldTarget = {{"C/SRC/X", large}, {"D/X", old}};
@@ -35,7 +36,9 @@ const Case cases[] = {
     {"PipeOverAFile",
      "type c:\\src\\x | find \"L\" > d:\\x",
      oldTarget,
-     {{"C/SRC/X", large}, {"D/X", large + "\r\n"}}},
+     {{"C/SRC/X", large}, {"D/X", large + "\r\n"}},
+     // FIND's one line of output failing, on a disk that has room again at once.
+     {"passing COMMAND write D/~LAV"}},
     // The command line writes the command in capitals.
     {"EchoToANewFile", "echo uno> d:\\n", {}, {{"D/N", "UNO\r\n"}}},
 };
@@ -72,7 +75,28 @@ TEST_P(RedirectionUnderFaults, LeavesTheFileAsItWasOrWhole) {
                            });
                        },
                    .from = "COMMAND",
+                   .watched = test.watched,
                    .untoldDeath = "COMMAND"});
+}
+
+// The help of a command is caught from its program in a file and read from there: whole, or not at all.
+TEST(HelpUnderFaults, IsReadWholeOrNotAtAll) {
+    const std::string first = "Cerca un testo nei file", last = "il suo numero";
+    faults::sweep({.entry = {"QUIRDA", CodiceGestioneFile::Normale},
+                   .script = "type find\nkey Shift+F8\nkey Space\nkey Esc\n",
+                   .judge = [&](const Outcome& outcome) -> std::string {
+                       if (outcome.spoken.find(first) != std::string::npos &&
+                           outcome.spoken.find(last) == std::string::npos)
+                           return "a part of the help is read as the whole";
+                       const auto help = outcome.files.find("C/TMP/HELP.TMP");
+                       if (help != outcome.files.end() && !help->second.ends_with(last + ".\r\n"))
+                           return "C/TMP/HELP.TMP is left half made";
+                       return {};
+                   },
+                   .done = [](const Files&) { return true; },
+                   .success = last,
+                   .from = "QUIRDA create C/TMP/~LAV",
+                   .watched = {"kill QUIRDA write C/TMP/", "passing QUIRDA write C/TMP/"}});
 }
 
 // A work file that a full disk has no room for is refused like a name that is taken; the user hears why.

@@ -43,6 +43,8 @@ struct SystemCall {
 };
 constexpr SystemCall systemCalls[] = {
     {SYS_write, Kind::write},
+    // Writes too, into its third argument.
+    {SYS_copy_file_range, Kind::write, 2},
     {SYS_ftruncate, Kind::resize},
     {SYS_fsync, Kind::sync},
     {SYS_fstatfs, Kind::freeSpace},
@@ -94,9 +96,10 @@ public:
         return !(flags & O_CREAT);
     }
 
-    // Writes what lies within the file and half of what would lengthen it. A write in place is not torn.
+    // Writes what lies within the file and half of what would lengthen it. A write in place is not torn, and
+    // neither is a copy made by the kernel, whose bytes are not in the program's memory.
     std::int64_t writeInPart() const {
-        if (kind() != Kind::write) return 0;
+        if (kind() != Kind::write || call_.number == SYS_copy_file_range) return 0;
         std::string label, flags;
         std::int64_t position = 0;
         std::ifstream(entry(descriptorEntry("fdinfo"))) >> label >> position >> label >> flags;

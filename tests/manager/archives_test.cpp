@@ -4,6 +4,7 @@
 #include "filemanager/LANCIA.h"
 #include "filemanager/NOMIFILE.h"
 #include "filemanager/SUBSELF.h"
+#include "platform/console.h"
 #include "tests/manager/fixture.h"
 #include "tests/support/test_machine.h"
 
@@ -263,10 +264,10 @@ TEST(ArchiveListing, FoldersOfRarArchivesAndOfBackupSets) {
     AvviaProgramma("ZELDOMAR");
     CartellaArchiviatori[3] = "C:\\";
     pc.writeFile("C:\\RAR.EXE", "x");
+    // Its listing goes to its output, which the suite redirects to ZIP.TMP.
     pc.provide("RAR", [&](const auto&) {
-        pc.writeFile("C:\\TMP\\ZIP.TMP",
-                     listing(rarEntry("sub\\b.txt") + rarEntry("a.txt") + rarEntry("sub", 'D') +
-                             rarEntry("subway\\c.txt") + rarEntry("sub\\deep", 'D')));
+        machine::console::write(listing(rarEntry("sub\\b.txt") + rarEntry("a.txt") + rarEntry("sub", 'D') +
+                                        rarEntry("subway\\c.txt") + rarEntry("sub\\deep", 'D')));
         return 0;
     });
     EXPECT_EQ(browse("C<:\\S.RAR>:\\"), "SUB/ A.TXT");

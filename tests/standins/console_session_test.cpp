@@ -92,6 +92,7 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     const auto run = runBatch(session,
                               "TYPE C:\\BIG.TXT > D:\\OLD.TXT\n"
                               "TYPE C:\\BIG.TXT | FIND \"x\" >> D:\\OLD.TXT\n"
+                              "FIND \"x\" C:\\BIG.TXT C:\\OLD.TXT > D:\\OLD.TXT\n"
                               "MUORE > C:\\OLD.TXT\n"
                               "TYPE C:\\OLD.TXT > C:\\OLD.TXT\n"
                               "CALL C:\\PARTE.BAT > C:\\PARTE.TXT\n"
@@ -106,7 +107,9 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     EXPECT_EQ(launcher::readHostFile(d + "/LOG.TXT"), "uno\r\ndue\r\nuno\r\ndue\r\n") << run;
     EXPECT_EQ(launcher::readHostFile(d + "/NUOVO.TXT"), "tre \r\n") << run;
     EXPECT_EQ(session.readFile("C:\\PARTE.TXT"), "prima\r\ndopo\r\n") << run;
-    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 3) << run;
+    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 4) << run;
+    // FIND stops at the first line that does not fit, and blames the disk, not the file it searched.
+    EXPECT_FALSE(run.said("Ricerca non riuscita")) << run;
     EXPECT_THAT(run.transcript, Contains("print a voce ")) << run;
     EXPECT_EQ(namesIn(d), (std::vector<std::string>{"LOG.TXT", "NUOVO.TXT", "OLD.TXT"})) << run;
     EXPECT_THAT(namesIn(session.hostPath("C:\\")),
