@@ -36,15 +36,20 @@ std::string FileDelloSlot(std::string_view prefisso, int slot) {
     return CartellaDocumenti + std::string(prefisso) + Cifre(slot) + ".TMP";
 }
 
-void TogliSlotCorrente(Caricati& caricati) {
-    for (const auto& file : FileDiLavoroSlot(caricati.tipo, caricati.corrente)) machine::files::remove(file);
-    for (int slot = caricati.corrente; slot < caricati.Conta(); ++slot) {
+void TogliSlot(Caricati& caricati, int tolto) {
+    for (const auto& file : FileDiLavoroSlot(caricati.tipo, tolto)) machine::files::remove(file);
+    for (int slot = tolto; slot < caricati.Conta(); ++slot) {
         const auto vecchi = FileDiLavoroSlot(caricati.tipo, slot + 1),
                    nuovi = FileDiLavoroSlot(caricati.tipo, slot);
         for (std::size_t i = 0; i < vecchi.size(); ++i) machine::files::rename(vecchi[i], nuovi[i]);
     }
-    caricati.documenti.erase(caricati.documenti.begin() + caricati.corrente - 1);
+    caricati.documenti.erase(caricati.documenti.begin() + tolto - 1);
+    if (tolto < caricati.corrente) --caricati.corrente;
     caricati.corrente = std::min(caricati.corrente, caricati.Conta());
+}
+
+void TogliSlotCorrente(Caricati& caricati) {
+    TogliSlot(caricati, caricati.corrente);
 }
 
 void SeguiNuovoNome(Caricati& caricati, std::string_view vecchio) {

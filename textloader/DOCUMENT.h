@@ -27,6 +27,8 @@ std::string NomeFileStato(TipoDocumenti tipo);
 std::string FileDelloSlot(std::string_view prefisso, int slot);
 // The slots after it move down, with their work files.
 void TogliSlotCorrente(Caricati& caricati);
+// Takes another slot out the same way; the current one stays current.
+void TogliSlot(Caricati& caricati, int slot);
 // The copies of an archive taken before its first change follow it to the name that it has been given.
 void SeguiNuovoNome(Caricati& caricati, std::string_view vecchio);
 // Gives the slot of a copy the reading aids, or the order, of the current one. One that cannot be copied is

@@ -207,6 +207,8 @@ Uscita GestioneTestiCaricati(Caricati& caricati) {
         if (nuovo.slot) DescriviCopia(caricati, nuovo.slot);
         return SceltaTraDueTesti(caricati, nuovo);
     }
+    // A document moved over another loaded one has taken its file: that slot describes what is gone.
+    if (const int sostituito = SlotSostituito(caricati, nuovo.percorso)) TogliSlot(caricati, sostituito);
     caricati.Corrente().percorso = nuovo.percorso;
     SeguiNuovoNome(caricati, nuovo.originale.percorso);
     return Concludi(caricati, nuovo);

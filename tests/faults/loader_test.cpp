@@ -1,4 +1,4 @@
-// The list of loaded texts after a copy of one over another, with a fault at each write in turn.
+// The list of loaded texts after a copy or a move of one over another, with a fault at each write in turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,4 +70,37 @@ TEST(LoaderUnderFaults, ACopyOverAnotherLoadedTextLeavesItsSlotAsItWasOrRebuilt)
                               (paragraphs == paragraphsOfA || paragraphs == "(none)") &&
                               found(files, documents + "INDIC2.TMP") == "(none)";
                    }});
+}
+
+TEST(LoaderUnderFaults, AMoveOverAnotherLoadedTextNeverLeavesItsAidsToAnotherSlot) {
+    const std::string moved = slot("C:\\T\\A.TXT", "A", {1, 7, 0, 5, 0, 0, 0, 30, 2, 4});
+    const std::string replaced = slot("C:\\T\\B.TXT", "Bozza", {2, 7, 0, 80, 1, 1, 0, 90, 60, 70});
+    const std::string movedBefore = list(2, {replaced, moved});
+    const std::string movedAfter = list(1, {slot("C:\\T\\B.TXT", "A", {1, 7, 0, 5, 0, 0, 0, 30, 2, 4})});
+    const auto aids = [](const Files& files) {
+        return found(files, documents + "PARAG1.TMP") + "|" + found(files, documents + "INDIC1.TMP") + "|" +
+               found(files, documents + "PARAG2.TMP");
+    };
+    faults::sweep({.files = {{texts, movedBefore},
+                             {documents + "PARAG1.TMP", paragraphsOfB},
+                             {documents + "INDIC1.TMP", indexOfB},
+                             {documents + "PARAG2.TMP", paragraphsOfA},
+                             {"C/T/B.TXT", "text"}},
+                   .entry = {"LUXTORRA", 3, CodiceCaricatore::Spostato, "C:\\T\\B.TXT"},
+                   .script = "",
+                   // Once the list is the new one, only the moved text's aids may stand under its number.
+                   .judge = [&](const Outcome& outcome) -> std::string {
+                       const std::string list = found(outcome.files, texts);
+                       if (list != movedBefore && list != movedAfter) return "the list is half made";
+                       const std::string now = aids(outcome.files);
+                       if (list == movedAfter && now != paragraphsOfA + "|(none)|(none)" &&
+                           now != "(none)|(none)|(none)")
+                           return "the new list has other aids: " + now;
+                       return {};
+                   },
+                   .done =
+                       [&](const Files& files) {
+                           return found(files, texts) == movedAfter &&
+                                  aids(files) == paragraphsOfA + "|(none)|(none)";
+                       }});
 }

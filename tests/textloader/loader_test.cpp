@@ -233,3 +233,26 @@ TEST_F(Loader, BlockThatWasNotWrittenIsNotAnnounced) {
     EXPECT_TRUE(run.said("lo stesso di provenienza del blocco") && !run.said("è stato copiato")) << run;
     EXPECT_EQ(file("C:\\TMP\\MERGEVA0.TMP"), " 1  3 \r\n");
 }
+
+TEST_F(Loader, MoveOverAnotherLoadedTextLeavesOnlyTheMovedOne) {
+    const std::string replaced = slot("C:\\T\\B.TXT", "Bozza", {2, 7, 0, 80, 1, 1, 0, 90, 60, 70});
+    const std::string moved = slot("C:\\T\\A.TXT", "A", {1, 7, 0, 5, 0, 1, 0, 30, 2, 4});
+    session.writeFile(texts, list(3, {replaced, slot("C:\\T\\C.TXT", "C", {1}), moved}));
+    for (const std::string n : {"1", "2", "3"})
+        session.writeFile("C:\\NAVRO\\TEMP\\PARAG" + n + ".TMP", "text " + n);
+    session.writeFile("C:\\NAVRO\\TEMP\\INDIC1.TMP", "index 1");
+    EXPECT_EQ(exit(run(3, CodiceCaricatore::Spostato, "C:\\T\\B.TXT", "")), "TALPIERO 3000");
+    EXPECT_EQ(file(texts), list(2, {slot("C:\\T\\C.TXT", "C", {1}),
+                                    slot("C:\\T\\B.TXT", "A", {1, 7, 0, 5, 0, 1, 0, 30, 2, 4})}));
+    EXPECT_EQ(file("C:\\NAVRO\\TEMP\\PARAG1.TMP") + file("C:\\NAVRO\\TEMP\\PARAG2.TMP"), "text 2text 3");
+    EXPECT_EQ(file("C:\\NAVRO\\TEMP\\INDIC1.TMP") + file("C:\\NAVRO\\TEMP\\PARAG3.TMP"), "(none)(none)");
+
+    // An archive too, and the order of its records goes with it.
+    session.writeFile(archives,
+                      list(2, {slot("C:\\B.DBF", "B", {101, 0, 2}), slot("C:\\A.DBF", "A", {101, 0, 3})}));
+    session.writeFile("C:\\NAVRO\\TEMP\\PUNT1.TMP", "order 1");
+    session.writeFile("C:\\NAVRO\\TEMP\\PUNT2.TMP", "order 2");
+    EXPECT_EQ(exit(run(4, CodiceCaricatore::Spostato, "C:\\B.DBF", "")), "ARCHIVI 407");
+    EXPECT_EQ(file(archives), list(1, {slot("C:\\B.DBF", "A", {101, 0, 3})}));
+    EXPECT_EQ(file("C:\\NAVRO\\TEMP\\PUNT1.TMP") + file("C:\\NAVRO\\TEMP\\PUNT2.TMP"), "order 2(none)");
+}
