@@ -117,6 +117,16 @@ bool ScriviNota(int slot) {
                             NomeCompleto(archivio) + FineRiga + TestoStato(StatoDi(archivio)));
 }
 
+int ScrittureInCorso = 0;
+
+// While the archive is being written. A note that cannot say so goes: the copy is then taken as the slot's
+// own only while the slot is known to be changed.
+void NotaSoloArchivio(int numero) {
+    if (CopiaPropria(numero) && StatoAnnotato(numero) &&
+        !ScriviInteroFile(OrigineCopiaSlot(numero), NomeCompleto(Caricati[numero].percorso)))
+        machine::files::remove(OrigineCopiaSlot(numero));
+}
+
 // Two missing files are the same too.
 bool StessiByte(const std::string& uno, const std::string& altro) {
     constexpr std::int64_t Blocco = 1 << 20;
@@ -233,7 +243,7 @@ bool RimettiCopia(int slot) {
     const FileArchivio copia = CopiaDelloSlot(slot), archivio = FileDi(Caricati[slot].percorso);
     // With its note the copy is whole: without a memo file, it was taken of an archive that had none.
     const bool intera = static_cast<bool>(machine::files::info(OrigineCopiaSlot(slot)));
-    NotaInScrittura(slot);
+    NotaSoloArchivio(slot);
     if (DimensioneFile(copia.memo) < 0) {
         if (!CopiaArchivio(copia, archivio)) return false;
         // The memo file that the changes made goes with them, after the records, so that none is left
@@ -333,14 +343,13 @@ bool CompletaRipristino(const std::string& archivio) {
 }
 
 void NotaInScrittura(int numero) {
-    // A note that cannot say so goes: the copy is then taken as the slot's own only while the slot is
-    // known to be changed.
-    if (CopiaPropria(numero) && StatoAnnotato(numero) &&
-        !ScriviInteroFile(OrigineCopiaSlot(numero), NomeCompleto(Caricati[numero].percorso)))
-        machine::files::remove(OrigineCopiaSlot(numero));
+    // A writing inside another, such as the record's part of a memo's, leaves the note to the outer one: said
+    // in between, what the archive is like would miss the rest of the outer writing.
+    if (ScrittureInCorso++ == 0) NotaSoloArchivio(numero);
 }
 
 void AnnotaScrittura() {
+    if (ScrittureInCorso > 0 && --ScrittureInCorso > 0) return;
     // The same for a note that cannot say what the archive is like now.
     if (CopiaPropria(SlotCorrente) && !ScriviNota(SlotCorrente))
         machine::files::remove(OrigineCopiaSlot(SlotCorrente));
