@@ -11,6 +11,7 @@
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
 #include "filemanager/SUBFILE1.h"
+#include "speech/FILEDOS.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -104,6 +105,8 @@ std::optional<StatoArchivio> StatoAnnotato(int slot) {
         if (errore != std::errc{}) return std::nullopt;
         da = dopo;
     }
+    // A line that lacks its end was cut short.
+    if (std::string_view(da, fine - da) != FineRiga) return std::nullopt;
     const auto parola = [](std::int64_t numero) { return static_cast<std::uint16_t>(numero); };
     return StatoArchivio{.record = numeri[0],
                          .memo = numeri[3],
@@ -117,12 +120,24 @@ bool ScriviNota(int slot) {
                             NomeCompleto(archivio) + FineRiga + TestoStato(StatoDi(archivio)));
 }
 
+// At each writing of the archive the line after the name goes and comes back, in place rather than through a
+// whole new note, which would cost a great deal more than the writing itself. Once cut, the note names the
+// archive alone; a line that a failure cut short lacks its end and says nothing.
+bool RiscriviStato(int slot, std::string_view stato) {
+    const std::string nota = OrigineCopiaSlot(slot),
+                      primaRiga = NomeCompleto(Caricati[slot].percorso) + FineRiga;
+    if (CaricaBloccoFile(nota, 1, primaRiga.size()) != primaRiga) return false;
+    auto file = ApriHandleDos(nota, machine::OpenMode::readWrite);
+    return file && TroncaFile(*file, primaRiga.size()) &&
+           (stato.empty() || ScriviFileDaPosizione(*file, primaRiga.size(), stato));
+}
+
 int ScrittureInCorso = 0;
 
 // While the archive is being written. A note that cannot say so goes: the copy is then taken as the slot's
 // own only while the slot is known to be changed.
 void NotaSoloArchivio(int numero) {
-    if (CopiaPropria(numero) && StatoAnnotato(numero) &&
+    if (CopiaPropria(numero) && StatoAnnotato(numero) && !RiscriviStato(numero, "") &&
         !ScriviInteroFile(OrigineCopiaSlot(numero), NomeCompleto(Caricati[numero].percorso)))
         machine::files::remove(OrigineCopiaSlot(numero));
 }
@@ -351,7 +366,8 @@ void NotaInScrittura(int numero) {
 void AnnotaScrittura() {
     if (ScrittureInCorso > 0 && --ScrittureInCorso > 0) return;
     // The same for a note that cannot say what the archive is like now.
-    if (CopiaPropria(SlotCorrente) && !ScriviNota(SlotCorrente))
+    if (CopiaPropria(SlotCorrente) &&
+        !RiscriviStato(SlotCorrente, TestoStato(StatoDi(Corrente().percorso))) && !ScriviNota(SlotCorrente))
         machine::files::remove(OrigineCopiaSlot(SlotCorrente));
 }
 
