@@ -11,6 +11,7 @@
 #include "dialogs/SHELL.h"
 #include "dialogs/SUBFILE.h"
 #include "filemanager/SUBFILE1.h"
+#include "speech/FILEDOS.h"
 #include "speech/TESTO.h"
 
 namespace {
@@ -104,6 +105,8 @@ std::optional<StatoArchivio> StatoAnnotato(int slot) {
         if (errore != std::errc{}) return std::nullopt;
         da = dopo;
     }
+    // A line that lacks its end was cut short.
+    if (std::string_view(da, fine - da) != FineRiga) return std::nullopt;
     const auto parola = [](std::int64_t numero) { return static_cast<std::uint16_t>(numero); };
     return StatoArchivio{.record = numeri[0],
                          .memo = numeri[3],
@@ -115,6 +118,28 @@ bool ScriviNota(int slot) {
     const std::string archivio = Caricati[slot].percorso;
     return ScriviInteroFile(OrigineCopiaSlot(slot),
                             NomeCompleto(archivio) + FineRiga + TestoStato(StatoDi(archivio)));
+}
+
+// At each writing of the archive the line after the name goes and comes back, in place rather than through a
+// whole new note, which would cost a great deal more than the writing itself. Once cut, the note names the
+// archive alone; a line that a failure cut short lacks its end and says nothing.
+bool RiscriviStato(int slot, std::string_view stato) {
+    const std::string nota = OrigineCopiaSlot(slot),
+                      primaRiga = NomeCompleto(Caricati[slot].percorso) + FineRiga;
+    if (CaricaBloccoFile(nota, 1, primaRiga.size()) != primaRiga) return false;
+    auto file = ApriHandleDos(nota, machine::OpenMode::readWrite);
+    return file && TroncaFile(*file, primaRiga.size()) &&
+           (stato.empty() || ScriviFileDaPosizione(*file, primaRiga.size(), stato));
+}
+
+int ScrittureInCorso = 0;
+
+// While the archive is being written. A note that cannot say so goes: the copy is then taken as the slot's
+// own only while the slot is known to be changed.
+void NotaSoloArchivio(int numero) {
+    if (CopiaPropria(numero) && StatoAnnotato(numero) && !RiscriviStato(numero, "") &&
+        !ScriviInteroFile(OrigineCopiaSlot(numero), NomeCompleto(Caricati[numero].percorso)))
+        machine::files::remove(OrigineCopiaSlot(numero));
 }
 
 // Two missing files are the same too.
@@ -233,7 +258,7 @@ bool RimettiCopia(int slot) {
     const FileArchivio copia = CopiaDelloSlot(slot), archivio = FileDi(Caricati[slot].percorso);
     // With its note the copy is whole: without a memo file, it was taken of an archive that had none.
     const bool intera = static_cast<bool>(machine::files::info(OrigineCopiaSlot(slot)));
-    NotaInScrittura(slot);
+    NotaSoloArchivio(slot);
     if (DimensioneFile(copia.memo) < 0) {
         if (!CopiaArchivio(copia, archivio)) return false;
         // The memo file that the changes made goes with them, after the records, so that none is left
@@ -333,16 +358,16 @@ bool CompletaRipristino(const std::string& archivio) {
 }
 
 void NotaInScrittura(int numero) {
-    // A note that cannot say so goes: the copy is then taken as the slot's own only while the slot is
-    // known to be changed.
-    if (CopiaPropria(numero) && StatoAnnotato(numero) &&
-        !ScriviInteroFile(OrigineCopiaSlot(numero), NomeCompleto(Caricati[numero].percorso)))
-        machine::files::remove(OrigineCopiaSlot(numero));
+    // A writing inside another, such as the record's part of a memo's, leaves the note to the outer one: said
+    // in between, what the archive is like would miss the rest of the outer writing.
+    if (ScrittureInCorso++ == 0) NotaSoloArchivio(numero);
 }
 
 void AnnotaScrittura() {
+    if (ScrittureInCorso > 0 && --ScrittureInCorso > 0) return;
     // The same for a note that cannot say what the archive is like now.
-    if (CopiaPropria(SlotCorrente) && !ScriviNota(SlotCorrente))
+    if (CopiaPropria(SlotCorrente) &&
+        !RiscriviStato(SlotCorrente, TestoStato(StatoDi(Corrente().percorso))) && !ScriviNota(SlotCorrente))
         machine::files::remove(OrigineCopiaSlot(SlotCorrente));
 }
 

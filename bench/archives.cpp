@@ -1,9 +1,12 @@
-// An archive of 100,000 records: opening, selecting, sorting and exporting, with their dialogs.
+// An archive of 100,000 records: opening, selecting, sorting and exporting, with their dialogs. Then a small
+// one whose records are changed one after another, as in modification, each written as it is left.
 
 #include <random>
 
 #include "archives/APERTURA.h"
+#include "archives/COPIE.h"
 #include "archives/ESPORTA.h"
+#include "archives/FILEDBF.h"
 #include "archives/FORMADBF.h"
 #include "archives/ORDINA.h"
 #include "archives/SELEZION.h"
@@ -40,6 +43,29 @@ int main() {
             SelezioneRecord);
     measure("Export them, sorted, to a text", 500,
             "key Enter\ntype G.TXT\nkey Enter + Enter Up Enter Enter Enter Enter n", EsportaArchivio);
-    return !pc.scriptFinished() || Corrente().recordSelezionati == 0 ||
-           pc.readFile("C:\\G.TXT").size() != records * 41;
+    const bool grande = pc.scriptFinished() && Corrente().recordSelezionati != 0 &&
+                        pc.readFile("C:\\G.TXT").size() == records * 41;
+
+    constexpr int changed = 300;
+    std::string small =
+        IntestazioneDbf({{"NOME", TipoCampo::Carattere, 30}, {"IMP", TipoCampo::Numerico, 8}});
+    small.replace(PostoConteggio, 4, Byte32(changed));
+    for (int n = 0; n < changed; ++n)
+        small += " " + AllineaSinistra("Nome " + Cifre(n), 30) + AllineaDestra("1", 8);
+    pc.writeFile("C:\\R.DBF", small + "\x1A");
+    Caricati.push_back({.percorso = "C:\\R.DBF", .titolo = "R"});
+    SlotCorrente = 2;
+    ApriArchivioCorrente();
+    bool scritti = CopiaPrimaDelleModifiche();
+    pc.script("");
+    const double ms = bench::milliseconds([&] {
+        for (int n = 1; n <= changed; ++n) {
+            PrendiRecord(n);
+            ValoreInMano(2) = AllineaDestra("2", 8);
+            RecordCambiato = true;
+            scritti = RegistraRecord() && scritti;
+        }
+    });
+    bench::report("Change a record, one of 300 in a row", ms / changed, "ms", 2);
+    return !grande || !scritti || pc.readFile("C:\\R.DBF").find(AllineaDestra("1", 8)) != std::string::npos;
 }

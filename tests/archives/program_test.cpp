@@ -599,6 +599,26 @@ TEST_F(BackupLeftByADeath, IsGivenUpOnceAnotherProgramHasWrittenTheArchive) {
     }
 }
 
+// A note whose last line a failure cut short, in the middle of a number, says nothing of the archive: the
+// backup is judged by its bytes, as the user's own.
+TEST_F(BackupLeftByADeath, IsJudgedByItsBytesWhenItsNoteIsCutShort) {
+    const std::string memos = Byte32(1) + Spazi(508) + "\x1A", note = "C:\\TMP\\ORIGNAVR.001";
+    session.writeFile(memoFile, memos);
+    leaveBackup(item(2) + "type X\n" + keys("Tab Esc"));
+    std::string cut = session.readFile(note);
+    ASSERT_TRUE(cut.ends_with(FineRiga)) << cut;
+    cut.resize(cut.size() - FineRiga.size());
+    ASSERT_GT(cut.size() - cut.rfind(' '), 2u) << cut;
+    cut.pop_back();
+    session.writeFile(note, cut);
+    run(discard);
+    expectSaid({"Salvare le modifiche"});
+    EXPECT_FALSE(last.said("da un altro programma")) << last;
+    expectFile(P, original);
+    expectFile(memoFile, memos);
+    expectNoBackup();
+}
+
 // The memo file that a restructure made goes when the changes are discarded, in the same run or after a
 // death at the closing question; saved under another name, it goes with the changes.
 TEST_F(BackupLeftByADeath, TakesAwayTheMemoFileThatTheChangesMade) {

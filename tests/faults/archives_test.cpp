@@ -165,6 +165,9 @@ TEST_P(ArchivesUnderFaults, LosesNoRecord) {
         if (!outcome.restarted && found.contains("D/P.$BF") && !found.contains("D/P.$BT"))
             found["D/P.DBF"] = found["D/P.$BF"];
         const std::string form = formOf(found);
+        // Only the program itself wrote the archive: whatever a death left, its backup is its own.
+        if (outcome.restarted && Contiene(outcome.spoken, "da un altro programma"))
+            return "its own writing is taken for another program's";
         // Changes left behind are asked about at the new start, and its keys go back to the original.
         // After a death they have not been kept, and the memo file that they may have made goes too.
         if (outcome.restarted && form == formOf(test.files) &&
