@@ -334,8 +334,8 @@ struct Interruptions {
     int inPauses = 0;  // keys that came in a pause of the speech
 };
 
-// Down is pressed while an item of the menu sounds, a quarter of a second or so after it was first heard,
-// which is past the time in which the driver does not look at the keys. What comes out of the server is
+// Down is pressed while an item of the menu sounds, some 0.4 s after it was first heard: past its number, and
+// past the time in which the driver does not look at the keys. What comes out of the server is
 // searched for the next item, which the transcript names; silence is where the sound before it ended, or the
 // key if that was in a pause. The first key comes at no particular moment and does not count.
 Interruptions interruptMenu(SpeakingMenu& menu, const Openings& openings, int rounds) {
@@ -395,13 +395,13 @@ void reportPercentiles(const std::string& what, std::vector<double> times) {
 
 void report(const std::string& when, const Interruptions& interruptions) {
     reportPercentiles("key during speech to silence, " + when, interruptions.silences);
-    reportPercentiles("key during speech to the next item, " + when, interruptions.followings);
+    reportPercentiles("key during speech to next item, " + when, interruptions.followings);
     if (interruptions.inPauses > 0)
         std::printf("    of which %d keys came in a pause of the speech\n", interruptions.inPauses);
 }
 
 void keyDuringSpeech() {
-    constexpr int rounds = 100;
+    constexpr int rounds = 200;
     SpeakingMenu menu;
     const auto openings = learnItems(menu);
     report("idle", interruptMenu(menu, openings, rounds));
@@ -410,7 +410,7 @@ void keyDuringSpeech() {
         const Load load;
         busy = interruptMenu(menu, openings, rounds);
     }
-    report("processors busy", busy);
+    report("busy", busy);
 }
 
 }  // namespace
