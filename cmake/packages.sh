@@ -1,6 +1,6 @@
 # Sourced by ./run and ./check: installs the Debian packages that are missing.
 
-suite_packages="g++ cmake ninja-build libespeak-ng-dev libpcaudio-dev libncurses-dev libzip-dev console-setup-linux"
+suite_packages="g++ cmake ninja-build libespeak-ng-dev libpcaudio-dev libpulse-dev libncurses-dev libzip-dev console-setup-linux"
 test_packages="libgtest-dev libgmock-dev clang-format zip unzip python3 python3-dbfread python3-dbf shapelib pulseaudio pulseaudio-utils"
 
 require_packages() {

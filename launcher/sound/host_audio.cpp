@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <pcaudiolib/audio.h>
 #include <pthread.h>
+#include <pulse/simple.h>
+#include <pulse/timeval.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -32,6 +34,45 @@ using LibraryLeaks = __lsan::ScopedDisabler;
 #else
 struct [[maybe_unused]] LibraryLeaks {};
 #endif
+
+// A stream of our own to a PulseAudio server, or to PipeWire's stand-in for it, whose buffers are sized for
+// speech that a key cuts short: little is queued ahead, playback starts as soon as a few milliseconds have
+// come, and the server lets its sink run a few milliseconds ahead of what is heard. A stop flushes the
+// server's queue, so the next sound is not behind anything.
+class PulseStream {
+public:
+    // Null when there is no server.
+    static std::unique_ptr<PulseStream> open() {
+        const pa_sample_spec format{.format = PA_SAMPLE_S16LE, .rate = sampleRate, .channels = 1};
+        const auto bytes = [&](double milliseconds) {
+            return static_cast<std::uint32_t>(pa_usec_to_bytes(milliseconds * PA_USEC_PER_MSEC, &format));
+        };
+        // The server keeps about half of the target in its sink, and the rest in our queue.
+        const pa_buffer_attr sizes{.maxlength = bytes(queuedMilliseconds),
+                                   .tlength = bytes(queuedMilliseconds),
+                                   .prebuf = bytes(startMilliseconds),
+                                   .minreq = bytes(requestMilliseconds),
+                                   .fragsize = static_cast<std::uint32_t>(-1)};
+        int error = 0;
+        pa_simple* stream = pa_simple_new(nullptr, "NAVRO", PA_STREAM_PLAYBACK, nullptr, "Sintesi vocale",
+                                          &format, nullptr, &sizes, &error);
+        return stream ? std::unique_ptr<PulseStream>(new PulseStream(stream)) : nullptr;
+    }
+    ~PulseStream() { pa_simple_free(stream_); }
+    PulseStream(const PulseStream&) = delete;
+
+    // Blocks while the server's queue is full. False when the server has gone.
+    bool write(Samples samples) {
+        return pa_simple_write(stream_, samples.data(), samples.size_bytes(), nullptr) == 0;
+    }
+    bool flush() { return pa_simple_flush(stream_, nullptr) == 0; }
+
+private:
+    static constexpr double queuedMilliseconds = 20, startMilliseconds = 2.5, requestMilliseconds = 2.5;
+
+    explicit PulseStream(pa_simple* stream) : stream_(stream) {}
+    pa_simple* stream_;
+};
 
 // The device is fed by a thread of its own that does nothing else, so that the voice, which is made ahead
 // of time, reaches it however busy the computer is, and its buffer can be small enough for a stop to be
@@ -74,6 +115,7 @@ public:
         changed_.wait(lock, [&] { return !writing_; });
         discarding_ = true;
         lock.unlock();
+        if (pulse_ && !pulse_->flush()) close();
         {
             const LibraryLeaks known{};
             if (device_ && audio_object_flush(device_) != 0) close();
@@ -95,6 +137,7 @@ private:
         const LibraryLeaks known{};
         close();
         nextAttempt_ = Clock::now() + std::chrono::seconds(1);
+        if ((pulse_ = PulseStream::open())) return true;
         device_ = create_audio_device_object(nullptr, "NAVRO", "Sintesi vocale");
         if (device_ && audio_object_open(device_, AUDIO_OBJECT_FORMAT_S16LE, sampleRate, 1) != 0) close();
         return device_ != nullptr;
@@ -129,20 +172,27 @@ private:
 
     // A device that fails loses its samples.
     void tryWrite(Samples samples) {
-        if (device_ && audio_object_write(device_, samples.data(), samples.size_bytes()) == 0) return;
+        if (writeOnce(samples)) return;
         close();
-        if (Clock::now() >= nextAttempt_ && reopen())
-            audio_object_write(device_, samples.data(), samples.size_bytes());
+        if (Clock::now() >= nextAttempt_ && reopen()) writeOnce(samples);
+    }
+
+    bool writeOnce(Samples samples) {
+        if (pulse_) return pulse_->write(samples);
+        return device_ && audio_object_write(device_, samples.data(), samples.size_bytes()) == 0;
     }
 
     void close() {
+        pulse_.reset();
         if (!device_) return;
         audio_object_close(device_);
         audio_object_destroy(device_);
         device_ = nullptr;
     }
 
-    audio_object* device_ = nullptr;  // used by the feeder, and by a discard while the feeder waits
+    // Used by the feeder, and by a discard while the feeder waits; one of them at most.
+    std::unique_ptr<PulseStream> pulse_;
+    audio_object* device_ = nullptr;
     Clock::time_point nextAttempt_;
 
     std::mutex mutex_;
@@ -156,10 +206,8 @@ private:
 }  // namespace
 
 void configureSoundLibraries() {
-    // pcaudiolib has no call for either; a value that the user has set is kept. The server splits the latency
-    // between its own buffer and ours, and discards both at a stop; with a fed device, a busy computer does
-    // not empty them in the middle of a word.
-    setenv("PULSE_LATENCY_MSEC", "20", false);
+    // Complaints of the sound server's library go to the system log, not on the screen; a value that the user
+    // has set is kept. So is a PULSE_LATENCY_MSEC, which then takes the place of the sizes that we ask for.
     setenv("PULSE_LOG_SYSLOG", "1", false);
     // ALSA is there only if pcaudiolib was built with it.
     using SetHandler = int (*)(decltype(&ignoreAlsaError));

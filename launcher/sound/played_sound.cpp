@@ -1,5 +1,8 @@
 // A thread of its own synthesizes and plays, so that neither a long text nor a stuck device holds up the
 // keys.
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -46,6 +49,10 @@ public:
 
     // The body of the thread.
     void run() {
+        // Where the system allows it, so that what follows a key is made at once however busy the computer
+        // is. The voice is made many times faster than it is heard, and never more than a little ahead.
+        const sched_param priority{.sched_priority = 1};
+        pthread_setschedparam(pthread_self(), SCHED_RR, &priority);
         const bool opened = output_->open();
         Lock lock(mutex_);
         opened_ = opened;
