@@ -116,4 +116,17 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
                 Not(Contains(ResultOf(machine::files::isWorkFileName, true))));
 }
 
+// The listing knows nothing of the work file that it goes to, nor of the one that a pipe passes it through.
+TEST(ConsolePrograms, AListingShowsNoWorkFile) {
+    Session session;
+    session.writeFile("C:\\T\\A.TXT", "abc");
+    const auto run = runBatch(session,
+                              "DIR C:\\T > C:\\T\\LISTA.TXT\n"
+                              "DIR C:\\TMP | FIND \"$\" > C:\\T\\TUBO.TXT\n");
+    const std::string listing = session.readFile("C:\\T\\LISTA.TXT");
+    EXPECT_THAT(listing, HasSubstr("A.TXT, 3 byte")) << run;
+    EXPECT_THAT(listing, HasSubstr("1 file, 3 byte, 0 cartelle.")) << listing;
+    EXPECT_EQ(session.readFile("C:\\T\\TUBO.TXT"), "") << run;
+}
+
 }  // namespace
