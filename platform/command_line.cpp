@@ -126,7 +126,7 @@ bool Streams::write(std::string_view text) const {
     if (!output) return console::write(text);
     const auto written = output->write(text);
     if (written && *written == text.size()) return true;
-    ++shortWriteCounts[output];
+    countShortWrite(output);
     return false;
 }
 
@@ -139,6 +139,10 @@ std::optional<char> Streams::readCharacter() const {
     char c = 0;
     if (*input->read({&c, 1}) == 0) return std::nullopt;
     return c;
+}
+
+void countShortWrite(const File* output) {
+    ++shortWriteCounts[output];
 }
 
 int shortWrites(const File* output) {

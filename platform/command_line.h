@@ -52,6 +52,8 @@ struct Streams {
 // How many writes of the streams to that output have come up short so far. Whoever puts an output in place
 // looks at the growth of the count: the output may then lack a part.
 int shortWrites(const File* output);
+// For a write that came up short elsewhere and has been told of, such as a host program's output cut to fit.
+void countShortWrite(const File* output);
 
 // Whether a byte more still fits at the end of the file. A disk that a command filled may have taken only a
 // part of what it wrote there, and a program does not always say so.

@@ -159,6 +159,8 @@ process::Outcome SocketLink::runToEnd(const process::Command& command) {
     shared().programLevel = level_;
     if (!executable->ours && !growth.fit()) {
         machine::command::complain(codepage::fromUtf8("Il disco è pieno."));
+        // Whoever would put the output in place need not say so again.
+        machine::command::countShortWrite(command.output);
         outcome.exitCode = std::max(outcome.exitCode, 1);
     }
     Ending ending = Ending::exited;

@@ -68,7 +68,10 @@ int listFolder(const Invocation& call) {
     auto entries = files::find(pattern, attribute::folder);
     const bool emptyRoot = entries.error() == DosError::noMoreFiles && namePart(pattern) == "*.*";
     if (!entries && !emptyRoot) return fail(entries.error(), call.operand(0, pattern));
-    std::erase_if(*entries, [](const FileInfo& entry) { return entry.name.starts_with('.'); });
+    // A work file is the machine's, such as the one that this very listing may be going to.
+    std::erase_if(*entries, [](const FileInfo& entry) {
+        return entry.name.starts_with('.') || files::isWorkFileName(entry.name);
+    });
 
     const std::string folder = folderPart(*files::canonicalPath(pattern));
     auto lines = entryLines(*entries, call.has("W"));

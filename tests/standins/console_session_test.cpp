@@ -84,6 +84,7 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     session.writeFile("C:\\BIG.TXT", std::string(10000, 'x'));
     session.writeFile("C:\\OLD.TXT", "vecchio");
     session.writeProgram("C:\\DOS\\MUORE.EXE", "printf parziale; kill -9 $$");
+    session.writeProgram("C:\\DOS\\SCRIVE.EXE", "head -c 10000 /dev/zero | tr '\\0' y");
     // What fails inside a batch file costs none of its output.
     session.writeFile("C:\\PARTE.BAT", "ECHO prima\nTYPE C:\\BIG.TXT > D:\\OLD.TXT\nECHO dopo\n");
     support::writeHostFile(d + "/OLD.TXT", "vecchio");
@@ -94,6 +95,7 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
                               "TYPE C:\\BIG.TXT | FIND \"x\" >> D:\\OLD.TXT\n"
                               "FIND \"x\" C:\\BIG.TXT C:\\OLD.TXT > D:\\OLD.TXT\n"
                               "MUORE > C:\\OLD.TXT\n"
+                              "SCRIVE > D:\\OLD.TXT\n"
                               "TYPE C:\\OLD.TXT > C:\\OLD.TXT\n"
                               "CALL C:\\PARTE.BAT > C:\\PARTE.TXT\n"
                               "ECHO due>> D:\\LOG.TXT\n"
@@ -107,13 +109,27 @@ TEST(ConsolePrograms, RedirectionLeavesItsFileAsItWasOrWhole) {
     EXPECT_EQ(launcher::readHostFile(d + "/LOG.TXT"), "uno\r\ndue\r\nuno\r\ndue\r\n") << run;
     EXPECT_EQ(launcher::readHostFile(d + "/NUOVO.TXT"), "tre \r\n") << run;
     EXPECT_EQ(session.readFile("C:\\PARTE.TXT"), "prima\r\ndopo\r\n") << run;
-    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 4) << run;
+    // Once for each command: a host program's output that was cut to fit is told of as it ends.
+    EXPECT_EQ(occurrences(run.spoken(), "Il disco è pieno."), 5) << run;
     // FIND stops at the first line that does not fit, and blames the disk, not the file it searched.
     EXPECT_FALSE(run.said("Ricerca non riuscita")) << run;
     EXPECT_THAT(run.transcript, Contains("print a voce ")) << run;
     EXPECT_EQ(namesIn(d), (std::vector<std::string>{"LOG.TXT", "NUOVO.TXT", "OLD.TXT"})) << run;
     EXPECT_THAT(namesIn(session.hostPath("C:\\")),
                 Not(Contains(ResultOf(machine::files::isWorkFileName, true))));
+}
+
+// The listing knows nothing of the work file that it goes to, nor of the one that a pipe passes it through.
+TEST(ConsolePrograms, AListingShowsNoWorkFile) {
+    Session session;
+    session.writeFile("C:\\T\\A.TXT", "abc");
+    const auto run = runBatch(session,
+                              "DIR C:\\T > C:\\T\\LISTA.TXT\n"
+                              "DIR C:\\TMP | FIND \"$\" > C:\\T\\TUBO.TXT\n");
+    const std::string listing = session.readFile("C:\\T\\LISTA.TXT");
+    EXPECT_THAT(listing, HasSubstr("A.TXT, 3 byte")) << run;
+    EXPECT_THAT(listing, HasSubstr("1 file, 3 byte, 0 cartelle.")) << listing;
+    EXPECT_EQ(session.readFile("C:\\T\\TUBO.TXT"), "") << run;
 }
 
 }  // namespace
