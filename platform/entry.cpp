@@ -119,6 +119,20 @@ Result<Entry> locate(const DosPath& path) {
     return entry;
 }
 
+std::optional<OpenedFile> openListedFile(const DosPath& path) {
+    if (path.folderOnly || path.name.empty() || hasWildcards(path.name) || isNullDevice(path.name))
+        return std::nullopt;
+    auto folder = openFolder(path.drive, path.folder);
+    if (!folder) return std::nullopt;
+    std::string hostName = rememberedName(folder->absolutePath(), path.name);
+    if (hostName.empty()) return std::nullopt;
+    // A link is refused here, and a folder or a device is set aside once it is open.
+    Handle handle = openBeneath(folder->descriptor(), hostName, O_RDONLY);
+    Status status;
+    if (!handle || fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return OpenedFile{{path, std::move(*folder), std::move(hostName), status}, std::move(handle)};
+}
+
 Result<Entry> locate(std::string_view path) {
     const auto parsed = parsePath(path);
     if (!parsed) return parsed.error();

@@ -37,6 +37,14 @@ Result<Entry> locate(std::string_view path);
 // The same for a name that is about to be given: one that cannot be is pathNotFound.
 Result<Entry> locateNew(std::string_view path);
 
+// A plain file that the folder's listing names, opened for reading at once: the open file itself tells what
+// it is, with no look at the name before. Empty where the ordinary way must find out.
+struct OpenedFile {
+    Entry entry;
+    Handle handle;
+};
+std::optional<OpenedFile> openListedFile(const DosPath& path);
+
 // What stands behind an entry that can be listed: the entry itself, or the file that its link leads to.
 struct Content {
     std::string path;  // on the host, from the volume's root

@@ -16,9 +16,9 @@ DosError asSearchError(DosError error) {
     return error == DosError::critical ? DosError::pathNotFound : error;
 }
 
-FileInfo describe(const Volume& volume, std::string dosName, const Content& content) {
+FileInfo describe(std::string dosName, const Content& content, Attributes attributes) {
     return {std::move(dosName),
-            attributesOf(joinHost(volume.slot->hostFolder.data(), content.path), content.status),
+            attributes,
             stampOf(content.status.st_mtime),
             S_ISDIR(content.status.st_mode) ? 0 : content.status.st_size,
             {content.status.st_dev, content.status.st_ino}};
@@ -29,7 +29,9 @@ Result<FileInfo> describe(const Result<Entry>& entry) {
     if (entry->isDevice()) return FileInfo{entry->path.name};
     const auto content = contentOf(*entry);
     if (!content) return DosError::fileNotFound;
-    return describe(entry->folder.volume, entry->path.name, *content);
+    const Volume& volume = entry->folder.volume;
+    return describe(entry->path.name, *content,
+                    attributesOf(joinHost(volume.slot->hostFolder.data(), content->path), content->status));
 }
 
 std::optional<Content> listedContent(const Folder& folder, const std::string& hostName) {
@@ -55,9 +57,19 @@ Result<std::vector<FileInfo>> allMatches(const DosPath& pattern, bool withDots, 
         for (const char* dots : {".", ".."})
             if (matches(pattern.name, dots))
                 found.push_back({dots, attribute::folder, stampOf(own.st_mtime)});
-    for (NamePair& name : *names)
-        if (const auto content = listedContent(*folder, name.host))
-            found.push_back(describe(folder->volume, std::move(name.dos), *content));
+    const std::string folderPath = folder->absolutePath();
+    for (NamePair& name : *names) {
+        const auto content = listedContent(*folder, name.host);
+        if (!content) continue;
+        // A link is described by what it leads to.
+        const bool direct = content->path == joinHost(folder->path, name.host);
+        const Attributes attributes =
+            direct ? attributesAt(folder->descriptor(), name.host, joinHost(folderPath, name.host),
+                                  content->status)
+                   : attributesOf(joinHost(folder->volume.slot->hostFolder.data(), content->path),
+                                  content->status);
+        found.push_back(describe(std::move(name.dos), *content, attributes));
+    }
     return found;
 }
 

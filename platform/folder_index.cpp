@@ -13,6 +13,7 @@
 
 #include "platform/aliases.h"
 #include "platform/codepage.h"
+#include "platform/metadata.h"
 
 namespace machine::storage {
 namespace {
@@ -91,10 +92,10 @@ bool hasPins(const Folder& folder) {
     return getxattr(folder.absolutePath().c_str(), pinsAttribute, nullptr, 0) >= 0;
 }
 
-std::string pinnedName(const std::string& folderPath, const std::string& hostName) {
+std::string pinnedName(const Folder& folder, const std::string& folderPath, const std::string& hostName) {
     char value[300];
-    const ssize_t length =
-        lgetxattr(joinHost(folderPath, hostName).c_str(), pinAttribute, value, sizeof value);
+    const ssize_t length = readAttributeAt(folder.descriptor(), hostName, joinHost(folderPath, hostName),
+                                           pinAttribute, value, sizeof value);
     const std::string_view pin(value, std::max<ssize_t>(length, 0));
     const std::size_t cut = pin.find('/');
     if (cut == pin.npos || pin.substr(cut + 1) != hostName) return {};
@@ -160,7 +161,8 @@ Names assignNames(const Folder& folder, std::vector<std::string> waiting, const 
     if (!waiting.empty() && hasPins(folder)) {
         const std::string path = folder.absolutePath();
         std::ranges::sort(waiting);
-        grant(waiting, names, [&](const std::string& hostName) { return pinnedName(path, hostName); });
+        grant(waiting, names,
+              [&](const std::string& hostName) { return pinnedName(folder, path, hostName); });
     }
     if (!waiting.empty() && !before.empty()) {
         std::unordered_map<std::string_view, std::string_view> earlier(before.size());

@@ -1,8 +1,12 @@
 #include "platform/metadata.h"
 
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace machine::storage {
 namespace {
@@ -21,6 +25,31 @@ Attributes ordinaryBits(const Status& status) {
 Attributes storedBits(const Status& status) {
     return concealed | attribute::archive | (S_ISDIR(status.st_mode) ? attribute::readOnly : attribute::none);
 }
+
+// The host's call that reads an attribute of a name in an open folder, which older headers lack.
+constexpr long getxattratCall = 464;
+struct AttributeBuffer {
+    std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+};
+bool relativeLooks = true;  // until the host says it has no such call, or a filter forbids it
+
+}  // namespace
+
+ssize_t readAttributeAt(int folder, const std::string& name, const std::string& absolutePath,
+                        const char* attribute, void* value, std::size_t size) {
+    if (relativeLooks) {
+        AttributeBuffer buffer{reinterpret_cast<std::uintptr_t>(value), static_cast<std::uint32_t>(size), 0};
+        const ssize_t length = syscall(getxattratCall, folder, name.c_str(), AT_SYMLINK_NOFOLLOW, attribute,
+                                       &buffer, sizeof buffer);
+        if (length >= 0 || (errno != ENOSYS && errno != EPERM)) return length;
+        relativeLooks = false;
+    }
+    return lgetxattr(absolutePath.c_str(), attribute, value, size);
+}
+
+namespace {
 
 Attributes withHostBits(Attributes stored, const Status& status) {
     return (stored & storedBits(status)) | (S_ISDIR(status.st_mode) ? attribute::folder : attribute::none) |
@@ -42,6 +71,13 @@ bool isReadOnly(const Status& status) {
 Attributes attributesOf(const std::string& absolutePath, const Status& status) {
     Attributes stored = ordinaryBits(status);
     lgetxattr(absolutePath.c_str(), bitsAttribute, &stored, 1);
+    return withHostBits(stored, status);
+}
+
+Attributes attributesAt(int folder, const std::string& name, const std::string& absolutePath,
+                        const Status& status) {
+    Attributes stored = ordinaryBits(status);
+    readAttributeAt(folder, name, absolutePath, bitsAttribute, &stored, 1);
     return withHostBits(stored, status);
 }
 

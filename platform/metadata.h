@@ -15,6 +15,14 @@ bool isReadOnly(const Status& status);
 
 Attributes attributesOf(const std::string& absolutePath, const Status& status);
 Attributes attributesOf(int descriptor, const Status& status);
+// Reads an extended attribute of the entry `name` in the open folder, itself never followed, as lgetxattr
+// does; `absolutePath` serves a host that cannot look relative to a folder. A full path would cost the host
+// a walk from its root at every entry of a large folder.
+ssize_t readAttributeAt(int folder, const std::string& name, const std::string& absolutePath,
+                        const char* attribute, void* value, std::size_t size);
+// The same for the DOS attributes.
+Attributes attributesAt(int folder, const std::string& name, const std::string& absolutePath,
+                        const Status& status);
 // Returns false and sets errno. A host without extended attributes can keep only the read-only bit: hiding
 // fails there, and the archive bit stays as it is.
 bool storeAttributes(int descriptor, const Status& status, Attributes attributes);

@@ -35,6 +35,7 @@ struct File::State {
     std::optional<FileStamp> givenStamp;  // outlasts later writes, as in DOS
     std::optional<Entry> place;           // where an unnamed file is to go, and by what path
     std::string placeName;
+    std::optional<Status> opening;  // as the file was when opened, until anything else is done with it
 
     Status status() const {
         Status status{};
@@ -126,6 +127,20 @@ File& File::operator=(File&&) noexcept = default;
 File::~File() = default;
 
 Result<File> File::open(std::string_view path, OpenMode mode, std::string_view namesake) {
+    if (mode == OpenMode::read)
+        if (const auto parsed = parsePath(path))
+            if (auto opened = openListedFile(*parsed)) {
+                File file;
+                file.state_ = std::make_unique<State>();
+                State& state = *file.state_;
+                state.handle = std::move(opened->handle);
+                state.drive = parsed->drive;
+                state.slot = opened->entry.folder.volume.slot;
+                state.insertion = state.slot->insertions;
+                state.archiveBitDue = true;
+                state.opening = opened->entry.status;
+                return file;
+            }
     const bool mayMake = mode != OpenMode::read && mode != OpenMode::readWrite;
     const auto entry = mayMake ? locateNew(path) : locate(path);
     if (!entry) return entry.error();
@@ -237,6 +252,7 @@ std::int64_t File::position() const {
 }
 
 std::int64_t File::size() const {
+    if (state_) state_->opening.reset();
     return state_ ? state_->status().st_size : 0;
 }
 
@@ -253,11 +269,14 @@ DosError File::sync() {
 
 File::Measure File::measure() const {
     if (!state_) return {};
-    const Status status = state_->status();
+    // A copy that begins as soon as its source is open need not ask the host about it again.
+    const std::optional<Status> opening = std::exchange(state_->opening, std::nullopt);
+    const Status status = opening && state_->unused ? *opening : state_->status();
     return {status.st_size, stampOf(status.st_mtime)};
 }
 
 FileStamp File::stamp() const {
+    if (state_) state_->opening.reset();
     return state_ ? stampOf(state_->status().st_mtime) : FileStamp{};
 }
 

@@ -178,6 +178,28 @@ TEST_F(Files, ABurstTrustsAListingUntilTheHostRefusesAName) {
     EXPECT_EQ(hostNames(c / "d"), (Names{"NEW.TXT", "old.txt"}));
 }
 
+// A name that a listing gave is opened as the host has it by then, and measured as it is when opened.
+TEST_F(Files, AListedNameIsReadAsTheHostHasItWhenOpened) {
+    for (const char* name : {"grows.txt", "gone.txt", "folder.txt", "link.txt"})
+        hostWrite(c / "d" / name, "ab");
+    hostWrite(c / "secret", "secret");
+    ASSERT_TRUE(files::find("D\\*.*", everything));
+    hostWrite(c / "d/grows.txt", "abcdef");
+    fs::remove(c / "d/gone.txt");
+    fs::remove(c / "d/folder.txt");
+    fs::create_directory(c / "d/folder.txt");
+    fs::remove(c / "d/link.txt");
+    fs::create_symlink("../secret", c / "d/link.txt");
+
+    File grown = *File::open("D\\GROWS.TXT", OpenMode::read);
+    EXPECT_EQ(grown.measure().size, 6);
+    hostWrite(c / "d/grows.txt", "abcdefgh");
+    EXPECT_EQ(grown.measure().size, 8) << "a second look asks the host";
+    EXPECT_EQ(File::open("D\\GONE.TXT", OpenMode::read).error(), fileNotFound);
+    EXPECT_EQ(File::open("D\\FOLDER.TXT", OpenMode::read).error(), accessDenied);
+    EXPECT_EQ(read("D\\LINK.TXT"), "secret");
+}
+
 TEST_F(Files, WorkFilesThatADeathLeftGoAtTheNextStartAndNothingElse) {
     hostWrite(c / "a/~LAV12.$$$", "theirs");
     hostWrite(c / "b/~LAV0001.$$$", "theirs");
