@@ -122,26 +122,31 @@ struct OwnNotes {
 
 std::array<OwnNotes, 26>& ownNotes();
 
-void takeOutOwnLines(char drive) {
-    OwnNotes& own = ownNotes()[drive - 'A'];
-    if (own.lines.empty() || !own.pending.empty()) return;
+// Takes `ours` out of the note of the disk in the drive, one line for each, if it is still the disk on which
+// they were noted; of another disk, they stay for its next start.
+void takeOut(char drive, std::uint32_t insertions, const std::vector<std::string>& ours) {
     const auto volume = Volume::open(drive);
     if (!volume) drives::takeCriticalError();
-    // Of another disk, they stay for its next start.
-    if (volume && volume->slot->insertions == own.insertions && !volume->slot->readOnly)
+    if (volume && volume->slot->insertions == insertions && !volume->slot->readOnly)
         rewriteNote(*volume, [&](const std::string& lines) {
-            std::vector<std::string_view> ours(own.lines.begin(), own.lines.end());
+            std::vector<std::string_view> left(ours.begin(), ours.end());
             std::string rest;
             for (std::size_t start = 0, end; (end = lines.find('\n', start)) != lines.npos; start = end + 1) {
                 const std::string_view line = std::string_view(lines).substr(start, end + 1 - start);
-                const auto mine = std::ranges::find(ours, line);
-                if (mine == ours.end())
+                const auto mine = std::ranges::find(left, line);
+                if (mine == left.end())
                     rest += line;
                 else
-                    ours.erase(mine);
+                    left.erase(mine);
             }
             return rest;
         });
+}
+
+void takeOutOwnLines(char drive) {
+    OwnNotes& own = ownNotes()[drive - 'A'];
+    if (own.lines.empty() || !own.pending.empty()) return;
+    takeOut(drive, own.insertions, own.lines);
     own.lines.clear();
 }
 
@@ -164,6 +169,16 @@ void note(const Volume& volume, const NotedFile& noted) {
     OwnNotes& own = ownNotes()[volume.drive - 'A'];
     if (own.insertions != volume.slot->insertions) own = {volume.slot->insertions};
     own.lines.push_back(line);
+}
+
+// The name that a line gave before its file was made turned out to be another's: it must not stay noted, or
+// the next start after a death would take that file for ours.
+void withdraw(const Volume& volume, const NotedFile& noted) {
+    OwnNotes& own = ownNotes()[volume.drive - 'A'];
+    const auto mine = std::ranges::find(own.lines, noted.line());
+    if (mine == own.lines.end()) return;
+    own.lines.erase(mine);
+    takeOut(volume.drive, own.insertions, {noted.line()});
 }
 
 void pend(const Volume& volume, const std::string& path) {
@@ -289,6 +304,7 @@ Result<WorkFile> createWorkFile(std::string_view folder) {
         pend(volume, noted.path);
         auto file = File::open(path, OpenMode::createNew);
         if (!file) {
+            withdraw(volume, noted);
             settle(volume.drive, noted.path);
             if (file.error() != DosError::accessDenied) return file.error();
             continue;

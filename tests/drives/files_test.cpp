@@ -248,6 +248,35 @@ TEST_F(Files, OnlyTheWorkFileItselfGoesAndOnlyOnceItsMakerIsGone) {
     EXPECT_TRUE(fs::exists(c / ".navro-work"));
 }
 
+// A burst trusts what it knows of a folder, so a work name that another program takes meanwhile is noted
+// before the host refuses it. The note must then forget it: after a death, the next start takes away the work
+// file that was made, and never the file that had the name first.
+TEST_F(Files, AWorkNameThatTheHostRefusesIsNotLeftNoted) {
+    fs::create_directory(c / "d");
+    const files::Burst burst;
+    // Not yet in its place, so the lines of this program stay noted.
+    auto first = files::createWorkFile("C:\\D");
+    ASSERT_TRUE(first);
+    first->file.close();
+    const std::string name = first->path.substr(first->path.rfind('\\') + 1);
+    const int number = std::stoi(name.substr(4, 4)) + 1;
+    char taken[16];
+    std::snprintf(taken, sizeof taken, "~LAV%04d.$$$", number % 10000);
+    hostWrite(c / "d" / taken, "theirs");
+
+    auto left = files::createWorkFile("C:\\D");
+    ASSERT_TRUE(left);
+    const std::string made = left->path.substr(left->path.rfind('\\') + 1);
+    ASSERT_NE(made, taken);
+    left->file.close();
+
+    // As at the start after a death with both work files still unplaced.
+    files::removeLeftWorkFiles();
+    EXPECT_EQ(hostNames(c / "d"), Names{taken});
+    EXPECT_EQ(read(std::string("C:\\D\\") + taken), "theirs");
+    EXPECT_FALSE(fs::exists(c / ".navro-work"));
+}
+
 TEST_F(Files, FoldersAndTheCurrentOne) {
     hostWrite(c / "d/file");
     EXPECT_EQ(files::makeFolder("D"), accessDenied);
