@@ -164,6 +164,9 @@ Result<WorkFile> createWorkFile(std::string_view folder);
 bool isWorkFileName(std::string_view name);
 // At a start and at a clean exit, while no program runs.
 void removeLeftWorkFiles();
+// Takes this program's lines out of the notes now, wherever its work files are all settled: for a program
+// that gives its process to the next, and so has no end of its own.
+void settleOwnNotes();
 DosError setAttributes(std::string_view path, Attributes attributes);
 
 // An existing file or folder of that name is accessDenied. `namesake` is as in File::open.

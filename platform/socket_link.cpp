@@ -16,6 +16,7 @@
 
 #include "platform/codepage.h"
 #include "platform/command_line.h"
+#include "platform/files.h"
 #include "platform/host_process.h"
 #include "platform/shared_state.h"
 
@@ -135,6 +136,8 @@ DosError SocketLink::replace(std::string_view programFile) {
         programName(programFile), {}, program().input, program().output, program().outputDrive};
     announce(next.name);
     setProgramAt(level_, next.name);
+    // What becomes the next program never reaches the end at which its notes would be tidied.
+    files::settleOwnNotes();
     return host::become(*executable, next, connection_);
 }
 

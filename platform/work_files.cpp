@@ -319,6 +319,10 @@ Result<WorkFile> createWorkFile(std::string_view folder) {
     return DosError::accessDenied;
 }
 
+void settleOwnNotes() {
+    takeOutAllOwnLines();
+}
+
 void removeLeftWorkFiles() {
     for (char drive = 'A'; drive <= 'Z'; ++drive) {
         removeLeftWorkFiles(drive);
