@@ -34,9 +34,11 @@ Uscita Ripresa(TipoDocumenti tipo) {
     return {"TALPIERO", CodiceLettore::Ripresa};
 }
 
-Uscita Termina(const Caricati& caricati) {
+Uscita Termina(Caricati& caricati) {
     const std::string file = NomeFileStato(caricati.tipo);
-    if (!ScriviElencoCaricati(file, caricati)) AnnunciaFileNonScritto(file);
+    const bool scritto = ScriviElencoCaricati(file, caricati);
+    if (!scritto) AnnunciaFileNonScritto(file);
+    CompletaSpostamenti(caricati, scritto);
     return Ripresa(caricati.tipo);
 }
 
@@ -208,9 +210,10 @@ Uscita GestioneTestiCaricati(Caricati& caricati) {
         return SceltaTraDueTesti(caricati, nuovo);
     }
     // A document moved over another loaded one has taken its file: that slot describes what is gone.
-    if (const int sostituito = SlotSostituito(caricati, nuovo.percorso)) TogliSlot(caricati, sostituito);
+    const int sostituito = SlotSostituito(caricati, nuovo.percorso);
     caricati.Corrente().percorso = nuovo.percorso;
     SeguiNuovoNome(caricati, nuovo.originale.percorso);
+    if (sostituito) TogliSlot(caricati, sostituito);
     return Concludi(caricati, nuovo);
 }
 

@@ -52,6 +52,20 @@ std::string judge(const Outcome& outcome) {
     return {};
 }
 
+// Under the list that is on the disk, the reading aids of each slot are its own or none; a number beyond the
+// last slot has none. The documents are named by letter, in the order of the list.
+std::string aidsOfEachSlotAreItsOwn(const Files& files, const std::string& order) {
+    for (std::size_t n = 1; n <= 3; ++n) {
+        const std::string owner = n <= order.size() ? order.substr(n - 1, 1) : "";
+        for (const auto& [prefix, kind] : {std::pair{"PARAG", "paragraphs of "}, {"INDIC", "index of "}}) {
+            const std::string name = documents + prefix + std::to_string(n) + ".TMP",
+                              now = found(files, name);
+            if (now != "(none)" && now != kind + owner) return name + " holds " + now;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST(LoaderUnderFaults, ACopyOverAnotherLoadedTextLeavesItsSlotAsItWasOrRebuilt) {
@@ -88,19 +102,50 @@ TEST(LoaderUnderFaults, AMoveOverAnotherLoadedTextNeverLeavesItsAidsToAnotherSlo
                              {"C/T/B.TXT", "text"}},
                    .entry = {"LUXTORRA", 3, CodiceCaricatore::Spostato, "C:\\T\\B.TXT"},
                    .script = "",
-                   // Once the list is the new one, only the moved text's aids may stand under its number.
+                   // Whichever list is on the disk, no slot has the aids of another.
                    .judge = [&](const Outcome& outcome) -> std::string {
                        const std::string list = found(outcome.files, texts);
                        if (list != movedBefore && list != movedAfter) return "the list is half made";
-                       const std::string now = aids(outcome.files);
-                       if (list == movedAfter && now != paragraphsOfA + "|(none)|(none)" &&
-                           now != "(none)|(none)|(none)")
-                           return "the new list has other aids: " + now;
-                       return {};
+                       const std::string wrong =
+                           aidsOfEachSlotAreItsOwn(outcome.files, list == movedBefore ? "BA" : "A");
+                       return wrong.empty() ? ""
+                                            : "the " + std::string(list == movedBefore ? "old" : "new") +
+                                                  " list has other aids: " + wrong;
                    },
                    .done =
                        [&](const Files& files) {
                            return found(files, texts) == movedAfter &&
                                   aids(files) == paragraphsOfA + "|(none)|(none)";
                        }});
+}
+
+TEST(LoaderUnderFaults, ADeletedTextLeavesEachOtherSlotItsOwnAidsOrNone) {
+    const auto text = [](const std::string& letter) {
+        return slot("C:\\T\\" + letter + ".TXT", letter, {1, 7, 0, 5, 0, 0, 0, 30, 2, 4});
+    };
+    const std::string before = list(1, {text("A"), text("B"), text("C")}),
+                      after = list(1, {text("B"), text("C")});
+    Files files = {{texts, before}, {"C/T/B.TXT", "text"}, {"C/T/C.TXT", "text"}};
+    for (const std::string letter : {"A", "B", "C"}) {
+        const std::string n = std::to_string(letter[0] - 'A' + 1);
+        files[documents + "PARAG" + n + ".TMP"] = "paragraphs of " + letter;
+        files[documents + "INDIC" + n + ".TMP"] = "index of " + letter;
+    }
+    faults::sweep(
+        {.files = files,
+         .entry = {"LUXTORRA", 3, CodiceCaricatore::Cancellato, ""},
+         .script = "key n",
+         .judge = [&](const Outcome& outcome) -> std::string {
+             const std::string list = found(outcome.files, texts);
+             if (list != before && list != after) return "the list is half made";
+             return aidsOfEachSlotAreItsOwn(outcome.files, list == before ? "ABC" : "BC");
+         },
+         .done =
+             [&](const Files& files) {
+                 std::string aids;
+                 for (const char* name : {"PARAG1", "INDIC1", "PARAG2", "INDIC2", "PARAG3", "INDIC3"})
+                     aids += found(files, documents + name + ".TMP") + "|";
+                 return found(files, texts) == after &&
+                        aids == "paragraphs of B|index of B|paragraphs of C|index of C|(none)|(none)|";
+             }});
 }
