@@ -7,23 +7,15 @@
 #include "dialogs/FILESEQ.h"
 #include "speech/TESTO.h"
 #include "tests/faults/sweep.h"
+#include "tests/textloader/loaded_list.h"
 
 namespace {
 
 using faults::Files;
 using faults::Outcome;
 
-std::string slot(const std::string& path, const std::string& title, const std::vector<int>& numbers) {
-    std::string line;
-    for (const int number : numbers) line += NumeroPerFile(number);
-    return TestoDelleRighe({path, title, "", line, ""});
-}
-
-std::string list(int current, const std::vector<std::string>& slots) {
-    std::string bytes = "\5" + Byte16(current) + Byte16(slots.size()) + FineRiga;
-    for (const auto& one : slots) bytes += one;
-    return bytes;
-}
+using loaded::list;
+using loaded::slot;
 
 const std::string documents = "C/NAVRO/TEMP/", texts = documents + "TALPVAR.TMP";
 const std::string a = slot("C:\\T\\A.TXT", "A", {1, 7, 0, 5, 0, 0, 0, 30, 2, 4});

@@ -4,23 +4,14 @@
 #include "dialogs/FILESEQ.h"
 #include "speech/TESTO.h"
 #include "tests/support/session.h"
+#include "tests/textloader/loaded_list.h"
 
 namespace {
 
 const std::string texts = "C:\\NAVRO\\TEMP\\TALPVAR.TMP", archives = "C:\\NAVRO\\TEMP\\ARCHVAR.TMP";
 
-std::string slot(const std::string& path, const std::string& title, std::vector<int> numbers) {
-    numbers.resize(10);
-    std::string line;
-    for (const int number : numbers) line += NumeroPerFile(number);
-    return TestoDelleRighe({path, title, "", line, ""});
-}
-
-std::string list(int current, const std::vector<std::string>& slots) {
-    std::string bytes = "\5" + Byte16(current) + Byte16(slots.size()) + FineRiga;
-    for (const auto& one : slots) bytes += one;
-    return bytes;
-}
+using loaded::list;
+using loaded::slot;
 
 class Loader : public testing::Test {
 protected:
