@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/entry.h"
 #include "platform/metadata.h"
+#include "platform/spread.h"
 
 namespace machine::files {
 
@@ -41,6 +42,32 @@ std::optional<Content> listedContent(const Folder& folder, const std::string& ho
     return contentOf(folder, hostName, status);
 }
 
+// What one look at a listed entry finds, without following it.
+struct Look {
+    bool found = false;
+    Status status{};
+    Attributes attributes = attribute::none;  // of an entry that is no link
+};
+
+bool isDirect(const Status& status) {
+    return S_ISREG(status.st_mode) || S_ISDIR(status.st_mode);
+}
+
+// A large folder costs the host two calls an entry: they go to several threads at once.
+std::vector<Look> lookAtAll(const Folder& folder, const std::vector<NamePair>& names) {
+    std::vector<Look> looks(names.size());
+    const std::string folderPath = folder.absolutePath();
+    spread(names.size(), [&](std::size_t n) {
+        Look& look = looks[n];
+        const std::string& hostName = names[n].host;
+        look.found = fstatat(folder.descriptor(), hostName.c_str(), &look.status, AT_SYMLINK_NOFOLLOW) == 0;
+        if (look.found && isDirect(look.status))
+            look.attributes =
+                attributesAt(folder.descriptor(), hostName, joinHost(folderPath, hostName), look.status);
+    });
+    return looks;
+}
+
 template <typename Wanted>
 Result<std::vector<FileInfo>> allMatches(const DosPath& pattern, bool withDots, Wanted isWanted) {
     const auto folder = openFolder(pattern.drive, pattern.folder);
@@ -57,18 +84,21 @@ Result<std::vector<FileInfo>> allMatches(const DosPath& pattern, bool withDots, 
         for (const char* dots : {".", ".."})
             if (matches(pattern.name, dots))
                 found.push_back({dots, attribute::folder, stampOf(own.st_mtime)});
-    const std::string folderPath = folder->absolutePath();
-    for (NamePair& name : *names) {
-        const auto content = listedContent(*folder, name.host);
-        if (!content) continue;
+    const std::vector<Look> looks = lookAtAll(*folder, *names);
+    for (std::size_t n = 0; n < names->size(); ++n) {
+        const Look& look = looks[n];
+        if (!look.found) continue;
+        std::string& dosName = (*names)[n].dos;
+        if (isDirect(look.status)) {
+            found.push_back(describe(std::move(dosName), {{}, look.status}, look.attributes));
+            continue;
+        }
         // A link is described by what it leads to.
-        const bool direct = content->path == joinHost(folder->path, name.host);
-        const Attributes attributes =
-            direct ? attributesAt(folder->descriptor(), name.host, joinHost(folderPath, name.host),
-                                  content->status)
-                   : attributesOf(joinHost(folder->volume.slot->hostFolder.data(), content->path),
-                                  content->status);
-        found.push_back(describe(std::move(name.dos), *content, attributes));
+        const auto content = contentOf(*folder, (*names)[n].host, look.status);
+        if (!content) continue;
+        found.push_back(describe(
+            std::move(dosName), *content,
+            attributesOf(joinHost(folder->volume.slot->hostFolder.data(), content->path), content->status)));
     }
     return found;
 }

@@ -5,6 +5,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 
@@ -33,7 +34,8 @@ struct AttributeBuffer {
     std::uint32_t size;
     std::uint32_t flags;
 };
-bool relativeLooks = true;  // until the host says it has no such call, or a filter forbids it
+// Until the host says it has no such call, or a filter forbids it. Several threads may look at once.
+std::atomic<bool> relativeLooks = true;
 
 }  // namespace
 
@@ -44,7 +46,7 @@ ssize_t readAttributeAt(int folder, const std::string& name, const std::string& 
         const ssize_t length = syscall(getxattratCall, folder, name.c_str(), AT_SYMLINK_NOFOLLOW, attribute,
                                        &buffer, sizeof buffer);
         if (length >= 0 || (errno != ENOSYS && errno != EPERM)) return length;
-        relativeLooks = false;
+        relativeLooks.store(false);
     }
     return lgetxattr(absolutePath.c_str(), attribute, value, size);
 }

@@ -277,6 +277,38 @@ TEST_F(Files, AWorkNameThatTheHostRefusesIsNotLeftNoted) {
     EXPECT_FALSE(fs::exists(c / ".navro-work"));
 }
 
+// A large folder is looked at by several threads at once; each entry must come out as a look at it alone.
+TEST_F(Files, ALargeFolderListsEachEntryAsItsOwnLookDoes) {
+    for (int n = 0; n < 300; ++n) hostWrite(c / "BIG" / ("Nome lungo " + std::to_string(n) + ".txt"), "abc");
+    hostWrite(c / "BIG/PLAIN.TXT", "plain");
+    ASSERT_EQ(files::makeFolder("BIG\\SUB"), none);
+    fs::create_symlink("PLAIN.TXT", c / "BIG/LINK");
+    fs::create_symlink("MISSING", c / "BIG/DANGLES");
+    ASSERT_EQ(files::setAttributes("BIG\\PLAIN.TXT", attribute::hidden | attribute::readOnly), none);
+    ASSERT_EQ(files::setAttributes("BIG\\SUB", attribute::system), none);
+
+    const auto found = files::find("BIG\\*.*", everything);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->size(), 2 + 300 + 3u);  // the dots, and no dangling link
+    for (const FileInfo& entry : *found) {
+        if (entry.name.starts_with('.')) continue;
+        SCOPED_TRACE(entry.name);
+        const auto alone = files::info("BIG\\" + entry.name);
+        ASSERT_TRUE(alone);
+        EXPECT_EQ(entry.attributes, alone->attributes);
+        EXPECT_EQ(entry.size, alone->size);
+        EXPECT_EQ(entry.stamp.date, alone->stamp.date);
+        EXPECT_EQ(entry.stamp.time, alone->stamp.time);
+        EXPECT_EQ(entry.identity, alone->identity);
+    }
+    const auto attributesOf = [&](std::string_view name) {
+        return std::ranges::find(*found, name, &FileInfo::name)->attributes;
+    };
+    EXPECT_EQ(attributesOf("PLAIN.TXT"), attribute::hidden | attribute::readOnly);
+    EXPECT_EQ(attributesOf("SUB"), attribute::system | attribute::folder);
+    EXPECT_EQ(attributesOf("LINK"), attribute::hidden | attribute::readOnly);
+}
+
 TEST_F(Files, FoldersAndTheCurrentOne) {
     hostWrite(c / "d/file");
     EXPECT_EQ(files::makeFolder("D"), accessDenied);
