@@ -65,7 +65,9 @@ void CancellaFileCorrispondenti(std::string_view modello) {
 }
 
 CartellaENome SeparaCartellaNome(std::string_view percorso) {
-    const std::string intero = Rifila(percorso);
-    const auto inizioNome = intero.find_last_of(":\\") + 1;
-    return {intero.substr(0, inizioNome), intero.substr(inizioNome)};
+    // Trimmed as by Rifila, with no copy of the whole.
+    percorso = percorso.substr(0, percorso.find_last_not_of(' ') + 1);
+    percorso.remove_prefix(std::min(percorso.find_first_not_of(' '), percorso.size()));
+    const auto inizioNome = percorso.find_last_of(":\\") + 1;
+    return {std::string(percorso.substr(0, inizioNome)), std::string(percorso.substr(inizioNome))};
 }

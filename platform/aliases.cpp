@@ -14,10 +14,6 @@ bool isAscii(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c < 128; });
 }
 
-std::string inCodePage(std::string_view hostName) {
-    return isAscii(hostName) ? std::string(hostName) : codepage::fromUtf8(hostName);
-}
-
 bool isLetterOrDigit(char c) {
     constexpr char firstAccented = 0x80, lastAccented = 0x9A;
     return (c >= '0' && c <= '9') || (capital(c) >= 'A' && capital(c) <= 'Z') ||
@@ -25,10 +21,20 @@ bool isLetterOrDigit(char c) {
 }
 
 std::string firstLetters(std::string_view hostText, std::size_t count) {
+    // Most host names need no conversion, and none is made for them.
+    const bool ascii = isAscii(hostText);
+    const std::string converted = ascii ? std::string() : codepage::fromUtf8(hostText);
     std::string letters;
-    for (const char c : inCodePage(hostText))
+    for (const char c : ascii ? hostText : std::string_view(converted))
         if (letters.size() < count && isLetterOrDigit(c)) letters += capital(c);
     return letters;
+}
+
+// A stem of one to eight characters, and an extension of up to three after a dot, if any.
+bool hasShortShape(std::string_view name) {
+    const std::size_t dot = std::min(name.find('.'), name.size());
+    return dot != 0 && dot <= stemLength && name.size() != dot + 1 &&
+           name.size() <= dot + 1 + extensionLength;
 }
 
 struct Number {
@@ -73,11 +79,13 @@ std::uint64_t stableHash(std::string_view bytes, std::uint64_t seed) {
 }
 
 std::string fittingName(std::string_view hostName) {
-    std::string name = inCodePage(hostName);
+    const bool ascii = isAscii(hostName);
+    // A name that is too long is told before any copy of it.
+    if (ascii && !hasShortShape(hostName)) return {};
+    std::string name = ascii ? std::string(hostName) : codepage::fromUtf8(hostName);
+    if (!hasShortShape(name)) return {};
+    if (!ascii && codepage::toUtf8(name) != hostName) return {};
     const std::size_t dot = std::min(name.find('.'), name.size());
-    if (dot == 0 || dot > stemLength || name.size() == dot + 1 || name.size() > dot + 1 + extensionLength)
-        return {};
-    if (!isAscii(hostName) && codepage::toUtf8(name) != hostName) return {};
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (i != dot && !isNameCharacter(name[i])) return {};
         name[i] = capital(name[i]);
