@@ -95,7 +95,7 @@ enum class Passo { Riprova, Fatto, Saltato, Fermo };
 
 void PuntaAllaDestinazione(Lotto& lotto, FileInCorso& file) {
     const std::string& nuovo = lotto.trasferimento.nuovoNome;
-    const std::string nome = SeparaCartellaNome(file.origine.nome).nome;
+    const std::string_view nome = NomeNelPercorso(file.origine.nome);
     file.destinazione = lotto.Cartella() + Maiuscole(nuovo.empty() ? nome : ApplicaChiave(nuovo, nome));
     file.sovrascrive = lotto.trasferimento.conflitti == Conflitti::Sovrascrivi;
     file.unione.reset();

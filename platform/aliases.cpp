@@ -25,8 +25,10 @@ std::string firstLetters(std::string_view hostText, std::size_t count) {
     const bool ascii = isAscii(hostText);
     const std::string converted = ascii ? std::string() : codepage::fromUtf8(hostText);
     std::string letters;
-    for (const char c : ascii ? hostText : std::string_view(converted))
-        if (letters.size() < count && isLetterOrDigit(c)) letters += capital(c);
+    for (const char c : ascii ? hostText : std::string_view(converted)) {
+        if (letters.size() == count) break;
+        if (isLetterOrDigit(c)) letters += capital(c);
+    }
     return letters;
 }
 
@@ -45,8 +47,12 @@ struct Number {
 // The last number in the stem is added to the hash of the rest, so that the members of a series
 // ("Capitolo 1", "Capitolo 2") never clash and are listed in their order.
 Number firstNumber(std::string_view hostName, std::string_view stem) {
-    const std::size_t end = stem.find_last_of(digits) + 1;
-    const std::size_t start = end == 0 ? 0 : stem.find_last_not_of(digits, end - 1) + 1;
+    // By hand: the library's search for any of a set of characters costs a call for each character.
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t end = stem.size(), start = 0;
+    while (end > 0 && !isDigit(stem[end - 1])) --end;
+    for (start = end; start > 0 && isDigit(stem[start - 1]);) --start;
+    if (end == 0) start = 0;
     std::uint64_t member = 0;
     for (const char c : stem.substr(start, end - start)) member = (member * 10 + (c - '0')) % 100'000;
     const std::uint64_t series = stableHash(hostName.substr(end), stableHash(hostName.substr(0, start)));
@@ -66,7 +72,8 @@ std::string alias(std::string_view hostName, int attempt) {
     for (; width > 0; value /= 10) name[letters + --width] = digits[value % 10];
     if (!hasExtension) return name;
     const std::string extension = firstLetters(hostName.substr(dot + 1), extensionLength);
-    return extension.empty() ? name : name + '.' + extension;
+    if (!extension.empty()) name.append(1, '.').append(extension);
+    return name;
 }
 
 }  // namespace

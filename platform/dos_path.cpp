@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/drives.h"
 #include "platform/shared_state.h"
@@ -115,8 +117,62 @@ DosPath DosPath::parent() const {
     return pathOf(drive, folder);
 }
 
+namespace {
+
+// The folders of the paths last read, by the text up to their last separator: a run of calls on the files of
+// a folder or two reads the same folders time after time. Only a text that begins at the root of its drive
+// is kept, since no current folder bears on it.
+struct KnownFolder {
+    std::string text;  // "C:\\DOS\\"
+    char drive = 0;
+    std::string folder;  // "DOS"
+};
+std::array<KnownFolder, 2> knownFolders;
+
+bool startsAtRoot(std::string_view text) {
+    return text.size() > 2 && text[1] == ':' && isSeparator(text[2]);
+}
+
+// The part after the last separator, when the rest is a folder read before. Empty where the whole text
+// must be read.
+// Where the last part begins.
+std::size_t lastPart(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && !isSeparator(text[start - 1])) --start;
+    return start;
+}
+
+std::optional<Result<DosPath>> inKnownFolder(std::string_view text) {
+    if (!startsAtRoot(text) || text.back() == ' ' || text.size() > longestPath) return std::nullopt;
+    const std::size_t cut = lastPart(text) - 1;
+    const std::string_view prefix = text.substr(0, cut + 1), last = text.substr(cut + 1);
+    if (last.empty() || last == "." || last == ".." || last.find('\0') != last.npos) return std::nullopt;
+    const auto known = std::ranges::find(knownFolders, prefix, &KnownFolder::text);
+    if (known == knownFolders.end() || drives::kind(known->drive) == drives::Kind::absent)
+        return std::nullopt;
+    DosPath path{known->drive, known->folder};
+    if (!appendName(path.name, last)) return Result<DosPath>(DosError::fileNotFound);
+    if (path.folder.size() + !path.folder.empty() + path.name.size() > longestPath)
+        return Result<DosPath>(DosError::pathNotFound);
+    return Result<DosPath>(std::move(path));
+}
+
+void rememberFolder(std::string_view text, const DosPath& path) {
+    const std::size_t cut = lastPart(text) - 1;
+    const std::string_view prefix = text.substr(0, cut + 1), last = text.substr(cut + 1);
+    if (!startsAtRoot(text) || last.empty() || last == "." || last == ".." ||
+        std::ranges::find(knownFolders, prefix, &KnownFolder::text) != knownFolders.end())
+        return;
+    knownFolders.back() = std::exchange(knownFolders.front(), {std::string(prefix), path.drive, path.folder});
+}
+
+}  // namespace
+
 Result<DosPath> parsePath(std::string_view text) {
+    if (auto known = inKnownFolder(text)) return *std::move(known);
+    const std::string_view given = text;
     text = trimmed(text.substr(0, text.find('\0')));
+    const bool asGiven = text == given;
     if (text.empty() || text.size() > longestPath) return DosError::pathNotFound;
     const bool folderOnly = isSeparator(text.back()) || text.back() == ':';
     char drive = drives::current();
@@ -158,6 +214,7 @@ Result<DosPath> parsePath(std::string_view text) {
         inner.resize(cut);
         path.folder = std::move(inner);
     }
+    if (asGiven) rememberFolder(given, path);
     return path;
 }
 
