@@ -125,7 +125,7 @@ Esito Rinomina(std::string_view origine, std::string_view destinazione) {
 }  // namespace
 
 bool DispositivoNullo(std::string_view percorso) {
-    const std::string nome = SeparaCartellaNome(percorso).nome;
+    const std::string_view nome = NomeNelPercorso(percorso);
     return nome == "NUL" || nome.starts_with("NUL.");
 }
 

@@ -64,8 +64,30 @@ void CancellaFileCorrispondenti(std::string_view modello) {
     }
 }
 
+namespace {
+
+// Trimmed as by Rifila, with no copy of it.
+std::string_view Rifilato(std::string_view percorso) {
+    percorso = percorso.substr(0, percorso.find_last_not_of(' ') + 1);
+    percorso.remove_prefix(std::min(percorso.find_first_not_of(' '), percorso.size()));
+    return percorso;
+}
+
+std::size_t InizioNome(std::string_view percorso) {
+    auto inizio = percorso.size();
+    while (inizio > 0 && percorso[inizio - 1] != ':' && percorso[inizio - 1] != '\\') --inizio;
+    return inizio;
+}
+
+}  // namespace
+
 CartellaENome SeparaCartellaNome(std::string_view percorso) {
-    const std::string intero = Rifila(percorso);
-    const auto inizioNome = intero.find_last_of(":\\") + 1;
-    return {intero.substr(0, inizioNome), intero.substr(inizioNome)};
+    percorso = Rifilato(percorso);
+    const auto inizioNome = InizioNome(percorso);
+    return {std::string(percorso.substr(0, inizioNome)), std::string(percorso.substr(inizioNome))};
+}
+
+std::string_view NomeNelPercorso(std::string_view percorso) {
+    percorso = Rifilato(percorso);
+    return percorso.substr(InizioNome(percorso));
 }

@@ -39,3 +39,5 @@ struct CartellaENome {
     std::string nome;
 };
 CartellaENome SeparaCartellaNome(std::string_view percorso);
+// Only the name that SeparaCartellaNome would give, as part of the same text.
+std::string_view NomeNelPercorso(std::string_view percorso);

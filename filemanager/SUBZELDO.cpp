@@ -64,11 +64,22 @@ private:
     ValoreTemporaneo<bool> interruzione_{interruzioneChiesta, false};
 };
 
-// The files that go from one list into one folder.
+// The files that go from one list into one folder, which may change to another disk on the way.
 struct Lotto {
     Trasferimento& trasferimento;
     Luogo& destinazione;
     Bilancio& bilancio;
+    // The destination's path as a folder, which each file's path begins with, made once for each place.
+    Luogo cartellaFatta{};
+    std::string cartella{};
+
+    const std::string& Cartella() {
+        if (cartellaFatta != destinazione) {
+            cartellaFatta = destinazione;
+            cartella = UnisciPercorso(destinazione.Intero(), "");
+        }
+        return cartella;
+    }
 };
 
 struct FileInCorso {
@@ -82,11 +93,10 @@ struct FileInCorso {
 
 enum class Passo { Riprova, Fatto, Saltato, Fermo };
 
-void PuntaAllaDestinazione(const Lotto& lotto, FileInCorso& file) {
+void PuntaAllaDestinazione(Lotto& lotto, FileInCorso& file) {
     const std::string& nuovo = lotto.trasferimento.nuovoNome;
-    const std::string nome = SeparaCartellaNome(file.origine.nome).nome;
-    file.destinazione =
-        UnisciPercorso(lotto.destinazione.Intero(), nuovo.empty() ? nome : ApplicaChiave(nuovo, nome));
+    const std::string_view nome = NomeNelPercorso(file.origine.nome);
+    file.destinazione = lotto.Cartella() + Maiuscole(nuovo.empty() ? nome : ApplicaChiave(nuovo, nome));
     file.sovrascrive = lotto.trasferimento.conflitti == Conflitti::Sovrascrivi;
     file.unione.reset();
 }
@@ -335,8 +345,9 @@ void CopiaAlbero(Alberi& alberi, const Luogo& origine, Luogo& destinazione, cons
     ContenutoCartella contenuto = Lettura(alberi, origine);
     if (Interrotto) return;
     Lotto lotto{trasferimento, destinazione, *alberi.bilancio};
+    const std::string cartella = UnisciPercorso(origine.Intero(), "");
     for (const files::Burst raffica; VoceElenco & voce : contenuto.file) {
-        voce.nome = UnisciPercorso(origine.Intero(), NomeDaFormatoFisso(voce.nome));
+        voce.nome = cartella + Maiuscole(NomeDaFormatoFisso(voce.nome));
         TrasferisciFile(lotto, std::move(voce));
         if (Interrotto) return;
     }

@@ -1,6 +1,9 @@
 #include "platform/dos_path.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/drives.h"
 #include "platform/shared_state.h"
@@ -28,26 +31,36 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool appendField(std::string& name, std::string_view field, std::size_t width) {
-    const std::size_t end = name.size() + width;
+    char taken[stemLength];
+    width = std::min(width, stemLength);
+    std::size_t count = 0;
     for (const char c : field) {
-        if (c == '*')
-            name.resize(end, '?');
-        else if (c != '?' && !isNameCharacter(c))
+        if (c == '*') {
+            std::fill(taken + count, taken + width, '?');
+            count = width;
+        } else if (c != '?' && !isNameCharacter(c)) {
             return false;
-        else if (name.size() < end)
-            name += capital(c);
+        } else if (count < width) {
+            taken[count++] = capital(c);
+        }
     }
+    name.append(taken, count);
     return true;
 }
 
-// Empty when the text is no name.
-std::string normalName(std::string_view text) {
+// Adds the name to `path`, which is left as it was when the text is no name.
+bool appendName(std::string& path, std::string_view text) {
+    const std::size_t start = path.size();
     const auto [stem, extension] = split(text);
-    std::string name;
-    if (!appendField(name, trimmed(stem), stemLength) || name.empty()) return {};
-    if (trimmed(extension).empty()) return name;
-    name += '.';
-    return appendField(name, trimmed(extension), extensionLength) ? name : std::string();
+    if (!appendField(path, trimmed(stem), stemLength) || path.size() == start) {
+        path.resize(start);
+        return false;
+    }
+    if (trimmed(extension).empty()) return true;
+    path += '.';
+    if (appendField(path, trimmed(extension), extensionLength)) return true;
+    path.resize(start);
+    return false;
 }
 
 bool fieldMatches(std::string_view pattern, std::string_view field) {
@@ -70,8 +83,16 @@ DosPath pathOf(char drive, std::string_view inner) {
 }  // namespace
 
 bool isNameCharacter(char c) {
-    constexpr std::string_view forbidden = "\"*+,./:;<=>?[\\]|\x7F\xFF";
-    return c > ' ' && forbidden.find(c) == forbidden.npos;
+    // Looked up at every character of every path.
+    static constexpr auto allowed = [] {
+        std::array<bool, 256> allowed{};
+        constexpr std::string_view forbidden = "\"*+,./:;<=>?[\\]|\x7F\xFF";
+        for (int code = 0; code < 256; ++code)
+            allowed[code] =
+                static_cast<char>(code) > ' ' && forbidden.find(static_cast<char>(code)) == forbidden.npos;
+        return allowed;
+    }();
+    return allowed[static_cast<unsigned char>(c)];
 }
 
 bool isNullDevice(std::string_view name) {
@@ -96,8 +117,62 @@ DosPath DosPath::parent() const {
     return pathOf(drive, folder);
 }
 
+namespace {
+
+// The folders of the paths last read, by the text up to their last separator: a run of calls on the files of
+// a folder or two reads the same folders time after time. Only a text that begins at the root of its drive
+// is kept, since no current folder bears on it.
+struct KnownFolder {
+    std::string text;  // "C:\\DOS\\"
+    char drive = 0;
+    std::string folder;  // "DOS"
+};
+std::array<KnownFolder, 2> knownFolders;
+
+bool startsAtRoot(std::string_view text) {
+    return text.size() > 2 && text[1] == ':' && isSeparator(text[2]);
+}
+
+// The part after the last separator, when the rest is a folder read before. Empty where the whole text
+// must be read.
+// Where the last part begins.
+std::size_t lastPart(std::string_view text) {
+    std::size_t start = text.size();
+    while (start > 0 && !isSeparator(text[start - 1])) --start;
+    return start;
+}
+
+std::optional<Result<DosPath>> inKnownFolder(std::string_view text) {
+    if (!startsAtRoot(text) || text.back() == ' ' || text.size() > longestPath) return std::nullopt;
+    const std::size_t cut = lastPart(text) - 1;
+    const std::string_view prefix = text.substr(0, cut + 1), last = text.substr(cut + 1);
+    if (last.empty() || last == "." || last == ".." || last.find('\0') != last.npos) return std::nullopt;
+    const auto known = std::ranges::find(knownFolders, prefix, &KnownFolder::text);
+    if (known == knownFolders.end() || drives::kind(known->drive) == drives::Kind::absent)
+        return std::nullopt;
+    DosPath path{known->drive, known->folder};
+    if (!appendName(path.name, last)) return Result<DosPath>(DosError::fileNotFound);
+    if (path.folder.size() + !path.folder.empty() + path.name.size() > longestPath)
+        return Result<DosPath>(DosError::pathNotFound);
+    return Result<DosPath>(std::move(path));
+}
+
+void rememberFolder(std::string_view text, const DosPath& path) {
+    const std::size_t cut = lastPart(text) - 1;
+    const std::string_view prefix = text.substr(0, cut + 1), last = text.substr(cut + 1);
+    if (!startsAtRoot(text) || last.empty() || last == "." || last == ".." ||
+        std::ranges::find(knownFolders, prefix, &KnownFolder::text) != knownFolders.end())
+        return;
+    knownFolders.back() = std::exchange(knownFolders.front(), {std::string(prefix), path.drive, path.folder});
+}
+
+}  // namespace
+
 Result<DosPath> parsePath(std::string_view text) {
+    if (auto known = inKnownFolder(text)) return *std::move(known);
+    const std::string_view given = text;
     text = trimmed(text.substr(0, text.find('\0')));
+    const bool asGiven = text == given;
     if (text.empty() || text.size() > longestPath) return DosError::pathNotFound;
     const bool folderOnly = isSeparator(text.back()) || text.back() == ':';
     char drive = drives::current();
@@ -108,26 +183,38 @@ Result<DosPath> parsePath(std::string_view text) {
     if (drives::kind(drive) == drives::Kind::absent) return DosError::pathNotFound;
 
     std::string inner;
+    inner.reserve(text.size());
     if (text.empty() || !isSeparator(text[0])) inner = shared().drives.find(drive)->currentFolder.data();
+    // Only the last part may hold wildcards, and only a part that was added can have brought them.
+    bool wildcards = hasWildcards(inner);
     while (!text.empty()) {
         const std::size_t length = std::ranges::find_if(text, isSeparator) - text.begin();
         const std::string_view part = text.substr(0, length);
         text.remove_prefix(std::min(length + 1, text.size()));
         if (part.empty() || part == ".") continue;
-        if (hasWildcards(inner)) return DosError::pathNotFound;
+        if (wildcards) return DosError::pathNotFound;
         if (part == "..") {
             if (inner.empty()) return DosError::pathNotFound;
-            inner = pathOf(drive, inner).folder;
+            const std::size_t cut = inner.rfind('\\');
+            inner.resize(cut == inner.npos ? 0 : cut);
             continue;
         }
-        const std::string name = normalName(part);
-        if (name.empty()) return text.empty() ? DosError::fileNotFound : DosError::pathNotFound;
+        const std::size_t start = inner.size();
         if (!inner.empty()) inner += '\\';
-        inner += name;
+        if (!appendName(inner, part)) return text.empty() ? DosError::fileNotFound : DosError::pathNotFound;
+        wildcards = hasWildcards(std::string_view(inner).substr(start));
     }
     if (inner.size() > longestPath) return DosError::pathNotFound;
-    DosPath path = pathOf(drive, inner);
+    DosPath path{drive};
     path.folderOnly = folderOnly;
+    if (const std::size_t cut = inner.rfind('\\'); cut == inner.npos) {
+        path.name = std::move(inner);
+    } else {
+        path.name = inner.substr(cut + 1);
+        inner.resize(cut);
+        path.folder = std::move(inner);
+    }
+    if (asGiven) rememberFolder(given, path);
     return path;
 }
 

@@ -53,6 +53,38 @@ const Folder* keptFolder(char drive, const std::string& dosFolder) {
     return nullptr;
 }
 
+// During a burst, the file last opened from its listing by a full path: a copy of it is named at once after
+// it, and its host name is known while no index has changed, with no need to read that path again. The
+// strings keep their room from one file to the next.
+struct ListedSource {
+    bool valid = false;
+    unsigned changes = 0;
+    std::string text;  // as it was given
+    char drive = 0;
+    std::string folder, name, hostName;
+
+    void remember(std::string_view given, const DosPath& path, std::string found) {
+        valid = true;
+        changes = changesSoFar();
+        text = given;
+        drive = path.drive;
+        folder = path.folder;
+        name = path.name;
+        hostName = std::move(found);
+    }
+    const std::string* hostNameOf(std::string_view given) const {
+        const bool holds =
+            valid && changes == changesSoFar() && given == text && keptFolder(drive, folder) != nullptr;
+        return holds ? &hostName : nullptr;
+    }
+};
+ListedSource listedSource;
+
+// Names its drive and begins at its root, so that no current folder bears on it.
+bool isAbsolute(std::string_view text) {
+    return text.size() > 2 && text[1] == ':' && (text[2] == '\\' || text[2] == '/');
+}
+
 void keep(const std::string& dosFolder, const Folder& folder) {
     // A removable disk must stay free to be taken out.
     if (!keptOpen || drives::kind(folder.volume.drive) != drives::Kind::fixed) return;
@@ -119,18 +151,29 @@ Result<Entry> locate(const DosPath& path) {
     return entry;
 }
 
-std::optional<OpenedFile> openListedFile(const DosPath& path) {
-    if (path.folderOnly || path.name.empty() || hasWildcards(path.name) || isNullDevice(path.name))
+std::optional<OpenedFile> openListedFile(std::string_view text) {
+    const auto path = parsePath(text);
+    if (!path || path->folderOnly || path->name.empty() || hasWildcards(path->name) ||
+        isNullDevice(path->name))
         return std::nullopt;
-    auto folder = openFolder(path.drive, path.folder);
-    if (!folder) return std::nullopt;
-    std::string hostName = rememberedName(folder->absolutePath(), path.name);
+    // A kept folder serves as it is, with no copy of it.
+    Result<Folder> opened = DosError::none;
+    const Folder* folder = keptFolder(path->drive, path->folder);
+    if (!folder) {
+        opened = openFolder(path->drive, path->folder);
+        if (!opened) return std::nullopt;
+        folder = &*opened;
+    }
+    std::string hostName = rememberedName(*folder, path->name);
     if (hostName.empty()) return std::nullopt;
     // A link is refused here, and a folder or a device is set aside once it is open.
-    Handle handle = openBeneath(folder->descriptor(), hostName, O_RDONLY);
-    Status status;
-    if (!handle || fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return OpenedFile{{path, std::move(*folder), std::move(hostName), status}, std::move(handle)};
+    OpenedFile file{path->drive, folder->volume.slot};
+    file.handle = openBeneath(folder->descriptor(), hostName, O_RDONLY);
+    if (!file.handle || fstat(file.handle.get(), &file.status) != 0 || !S_ISREG(file.status.st_mode))
+        return std::nullopt;
+    if (isAbsolute(text) && keptFolder(path->drive, path->folder))
+        listedSource.remember(text, *path, std::move(hostName));
+    return file;
 }
 
 Result<Entry> locate(std::string_view path) {
@@ -159,6 +202,8 @@ std::optional<Content> contentOf(const Entry& entry) {
 }
 
 std::string inheritedName(const Entry& entry, std::string_view namesake) {
+    if (const std::string* hostName = listedSource.hostNameOf(namesake))
+        return listedSource.name == entry.path.name ? *hostName : std::string();
     const auto path = parsePath(namesake);
     if (!path || path->name != entry.path.name) return {};
     std::string hostName;
@@ -169,8 +214,7 @@ std::string inheritedName(const Entry& entry, std::string_view namesake) {
     return hostName.empty() ? locate(*path)->hostName : hostName;
 }
 
-DosError makeEntry(const Entry& entry, const std::string& inherited,
-                   const std::function<bool(const std::string&)>& make) {
+DosError makeEntry(const Entry& entry, const std::string& inherited, Maker make) {
     if (const DosError error = entry.checkWritable(); error != DosError::none) return error;
     FolderChange change(entry.folder);
     std::string hostName = inherited;
@@ -199,4 +243,5 @@ machine::files::Burst::Burst() {
 machine::files::Burst::~Burst() {
     storage::endTrust();
     storage::keptOpen.reset();
+    storage::listedSource.valid = false;
 }

@@ -2,10 +2,11 @@
 // Private to the drives.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/dos_path.h"
 #include "platform/files.h"
@@ -40,10 +41,12 @@ Result<Entry> locateNew(std::string_view path);
 // A plain file that the folder's listing names, opened for reading at once: the open file itself tells what
 // it is, with no look at the name before. Empty where the ordinary way must find out.
 struct OpenedFile {
-    Entry entry;
+    char drive = 0;
+    DriveTable::Slot* slot = nullptr;
+    Status status{};
     Handle handle;
 };
-std::optional<OpenedFile> openListedFile(const DosPath& path);
+std::optional<OpenedFile> openListedFile(std::string_view path);
 
 // What stands behind an entry that can be listed: the entry itself, or the file that its link leads to.
 struct Content {
@@ -58,9 +61,25 @@ std::string inheritedName(const Entry& entry, std::string_view namesake);
 // A work file of this program has taken its place, or gone: the note of the disk need no longer name it.
 void settleWorkFile(const Entry& entry);
 
+// The caller's way of making an entry under a host name, borrowed for as long as makeEntry runs. It returns
+// false and sets errno on failure.
+class Maker {
+public:
+    template <class Make>
+    requires(!std::is_same_v<std::remove_cvref_t<Make>, Maker>) Maker(Make&& make)
+        : make_(const_cast<void*>(static_cast<const void*>(std::addressof(make)))),
+          call_([](void* make, const std::string& hostName) {
+              return static_cast<bool>((*static_cast<std::remove_reference_t<Make>*>(make))(hostName));
+          }) {}
+    bool operator()(const std::string& hostName) const { return call_(make_, hostName); }
+
+private:
+    void* make_;
+    bool (*call_)(void*, const std::string&);
+};
+
 // Makes the entry by calling `make` with a host name: the inherited one, or the DOS name when there is none
-// or the host refuses it. `make` returns false and sets errno on failure.
-DosError makeEntry(const Entry& entry, const std::string& inherited,
-                   const std::function<bool(const std::string&)>& make);
+// or the host refuses it.
+DosError makeEntry(const Entry& entry, const std::string& inherited, Maker make);
 
 }  // namespace machine::storage

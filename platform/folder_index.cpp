@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/xattr.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -47,7 +48,7 @@ struct Index {
 
 std::unordered_map<std::string, Index> indexes;  // by absolute host path
 Allowance rereading;
-unsigned readings = 0;
+unsigned readings = 0, changes = 0;
 unsigned trustingBurst = 0, burstsSoFar = 0;
 
 bool trusted(const Index* index) {
@@ -66,9 +67,37 @@ void forgetVersion(Index& index) {
     index.version = {index.version.device, index.version.inode};
 }
 
+// The indexes last reached, by the opening of their folder, which holds its host path for as long as it
+// lives: a burst of calls asks after the same two folders at every file, and need not build and hash their
+// paths each time. The weak reference keeps the opening's place in memory from going to another meanwhile.
+struct Reached {
+    std::weak_ptr<const Handle> opening;
+    std::uint32_t insertions = 0;
+    Index* index = nullptr;
+};
+std::array<Reached, 2> reached;
+
+const std::shared_ptr<const Handle>& openingOf(const Folder& folder) {
+    return folder.handle ? folder.handle : folder.volume.root;
+}
+
+bool isOpening(const Reached& known, const Folder& folder) {
+    const auto& opening = openingOf(folder);
+    return known.index && !known.opening.owner_before(opening) && !opening.owner_before(known.opening) &&
+           known.insertions == folder.volume.slot->insertions;
+}
+
 Index* knownIndex(const Folder& folder) {
+    if (isOpening(reached.front(), folder)) return reached.front().index;
+    if (isOpening(reached.back(), folder)) {
+        std::swap(reached.front(), reached.back());
+        return reached.front().index;
+    }
     const auto found = indexes.find(folder.absolutePath());
-    return found == indexes.end() ? nullptr : &found->second;
+    if (found == indexes.end()) return nullptr;
+    reached.back() =
+        std::exchange(reached.front(), {openingOf(folder), folder.volume.slot->insertions, &found->second});
+    return &found->second;
 }
 
 Version versionOf(const Folder& folder) {
@@ -180,8 +209,11 @@ Result<Index*> readIndex(const Folder& folder) {
     if (!hostNames) return lastError(folder.volume.drive, Access::reading);
 
     ++readings;
-    if (indexes.size() > mostIndexes)
+    ++changes;
+    if (indexes.size() > mostIndexes) {
         std::erase_if(indexes, [](const auto& known) { return known.second.hostNames.size() < smallFolder; });
+        reached = {};
+    }
     Index& index = indexes[folder.absolutePath()];
     if (!index.version.sameFolder(version)) index.hostNames.clear();
     index = {assignNames(folder, std::move(*hostNames), index.hostNames), version, doubtful};
@@ -204,17 +236,18 @@ std::string Folder::absolutePath() const {
 
 Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status) {
     Index* index = knownIndex(folder);
-    std::string hostName = confirmed(folder, index, dosName, status);
-    if (!hostName.empty()) return hostName;
-    if (trusted(index) && !index->hostNames.contains(dosName)) {
+    const auto found = index ? index->hostNames.find(dosName) : Names::iterator();
+    const bool listed = index && found != index->hostNames.end();
+    if (listed && statusOf(folder, found->second, status)) return found->second;
+    if (trusted(index) && !listed) {
         folder.indexChecked = true;
         return DosError::fileNotFound;
     }
-    hostName = codepage::toUtf8(dosName);
+    std::string hostName = codepage::toUtf8(dosName);
     if (statusOf(folder, hostName, status)) return hostName;
     if (errno != ENOENT) return lastError(folder.volume.drive, Access::reading);
 
-    const bool current = index && !index->hostNames.contains(dosName) && index->version == versionOf(folder);
+    const bool current = index && !listed && index->version == versionOf(folder);
     folder.indexChecked = current;
     if (current) trustIfBursting(folder, *index);
     if (current && !(index->doubtful && rereading.available())) return DosError::fileNotFound;
@@ -223,6 +256,13 @@ Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Sta
     hostName = confirmed(folder, *fresh, dosName, status);
     if (hostName.empty()) return DosError::fileNotFound;
     return hostName;
+}
+
+std::string rememberedName(const Folder& folder, const std::string& dosName) {
+    const Index* index = knownIndex(folder);
+    if (!index) return {};
+    const auto found = index->hostNames.find(dosName);
+    return found == index->hostNames.end() ? std::string() : found->second;
 }
 
 std::string rememberedName(const std::string& absolutePath, const std::string& dosName) {
@@ -246,6 +286,10 @@ unsigned readingsSoFar() {
     return readings;
 }
 
+unsigned changesSoFar() {
+    return changes;
+}
+
 void beginTrust() {
     trustingBurst = ++burstsSoFar;
 }
@@ -261,6 +305,7 @@ FolderChange::FolderChange(const Folder& folder) : folder_(folder) {
 }
 
 void FolderChange::added(const std::string& dosName, const std::string& hostName) {
+    ++changes;
     if (!dosName.empty() && dosName != dosNameFor(hostName)) pin(folder_, dosName, hostName);
     Index* index = knownIndex(folder_);
     if (!index) return;
@@ -278,6 +323,7 @@ void FolderChange::added(const std::string& dosName, const std::string& hostName
 }
 
 void FolderChange::removed(const std::string& dosName) {
+    ++changes;
     Index* index = knownIndex(folder_);
     if (!index) return;
     index->hostNames.erase(dosName);
@@ -289,6 +335,7 @@ void FolderChange::removed(const std::string& dosName) {
 }
 
 void FolderChange::refused() {
+    ++changes;
     Index* index = knownIndex(folder_);
     if (!index) return;
     index->trustedIn = 0;

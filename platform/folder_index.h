@@ -28,6 +28,7 @@ struct NamePair {
 // The host name of an entry, whose own status (not that of a link's target) is filled in.
 Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status);
 // What lookUp would answer, as far as is known without asking the host; else empty.
+std::string rememberedName(const Folder& folder, const std::string& dosName);
 std::string rememberedName(const std::string& absolutePath, const std::string& dosName);
 // Every entry, whether it can be listed or not, in no order.
 Result<std::vector<NamePair>> allNames(const Folder& folder);
@@ -35,6 +36,9 @@ Result<std::vector<NamePair>> allNames(const Folder& folder);
 // Counts the readings of folders; between two of them no name comes to mean another entry unless we change
 // it.
 unsigned readingsSoFar();
+// Counts the readings and our own changes of any folder's index: while it stays, every name found in an
+// index still holds.
+unsigned changesSoFar();
 
 // While a burst of calls lasts (files::Burst), the listing of a folder of a fixed drive that has been found
 // up to date is taken to change only through our own calls, so a name that it lacks is absent without asking

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace machine::storage {
 namespace {
@@ -103,7 +105,9 @@ bool storeAttributes(int descriptor, const Status& status, Attributes attributes
     return changeMode(attributes & attribute::readOnly ? mode & ~anyWrite : mode | S_IWUSR) && stored;
 }
 
-FileStamp stampOf(std::time_t time) {
+namespace {
+
+FileStamp stampAt(std::time_t time) {
     std::tm local{};
     if (!localtime_r(&time, &local)) local.tm_year = time < 0 ? 0 : lastYear + 1;
     if (local.tm_year < firstYear) local = {.tm_mday = 1, .tm_year = firstYear};
@@ -114,7 +118,7 @@ FileStamp stampOf(std::time_t time) {
             static_cast<std::uint16_t>(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2)};
 }
 
-std::time_t timeOf(FileStamp stamp) {
+std::time_t timeAt(FileStamp stamp) {
     std::tm local{.tm_sec = (stamp.time & 31) * 2,
                   .tm_min = stamp.time >> 5 & 63,
                   .tm_hour = stamp.time >> 11,
@@ -129,6 +133,39 @@ std::time_t timeOf(FileStamp stamp) {
     };
     const std::time_t asUniversal = timegm(&local);
     return asUniversal - offsetAt(asUniversal - offsetAt(asUniversal));
+}
+
+}  // namespace
+
+// Files are mostly made a few at a second, so the last answer is often the next one, while the host's time
+// zone stays the one that it last read.
+struct Zone {
+    long offset = ::timezone;
+    const char* names[2] = {tzname[0], tzname[1]};
+    bool operator==(const Zone&) const = default;
+};
+
+template <class From, class To>
+struct LastAnswer {
+    Zone zone;
+    From from;
+    To to;
+};
+
+FileStamp stampOf(std::time_t time) {
+    static std::optional<LastAnswer<std::time_t, FileStamp>> last;
+    if (last && last->from == time && last->zone == Zone{}) return last->to;
+    const FileStamp stamp = stampAt(time);
+    last.emplace(Zone{}, time, stamp);
+    return stamp;
+}
+
+std::time_t timeOf(FileStamp stamp) {
+    static std::optional<LastAnswer<FileStamp, std::time_t>> last;
+    if (last && last->from == stamp && last->zone == Zone{}) return last->to;
+    const std::time_t time = timeAt(stamp);
+    last.emplace(Zone{}, stamp, time);
+    return time;
 }
 
 }  // namespace machine::storage

@@ -128,19 +128,18 @@ File::~File() = default;
 
 Result<File> File::open(std::string_view path, OpenMode mode, std::string_view namesake) {
     if (mode == OpenMode::read)
-        if (const auto parsed = parsePath(path))
-            if (auto opened = openListedFile(*parsed)) {
-                File file;
-                file.state_ = std::make_unique<State>();
-                State& state = *file.state_;
-                state.handle = std::move(opened->handle);
-                state.drive = parsed->drive;
-                state.slot = opened->entry.folder.volume.slot;
-                state.insertion = state.slot->insertions;
-                state.archiveBitDue = true;
-                state.opening = opened->entry.status;
-                return file;
-            }
+        if (auto opened = openListedFile(path)) {
+            File file;
+            file.state_ = std::make_unique<State>();
+            State& state = *file.state_;
+            state.handle = std::move(opened->handle);
+            state.drive = opened->drive;
+            state.slot = opened->slot;
+            state.insertion = state.slot->insertions;
+            state.archiveBitDue = true;
+            state.opening = opened->status;
+            return file;
+        }
     const bool mayMake = mode != OpenMode::read && mode != OpenMode::readWrite;
     const auto entry = mayMake ? locateNew(path) : locate(path);
     if (!entry) return entry.error();
@@ -152,7 +151,7 @@ Result<File> File::open(std::string_view path, OpenMode mode, std::string_view n
 }
 
 Result<File> File::createUnnamed(std::string_view path) {
-    const auto entry = locateNew(path);
+    auto entry = locateNew(path);
     if (!entry) return entry.error();
     if (entry->exists() || entry->isDevice()) return DosError::accessDenied;
     if (entry->path.folderOnly) return DosError::pathNotFound;
@@ -167,7 +166,7 @@ Result<File> File::createUnnamed(std::string_view path) {
     state.insertion = state.slot->insertions;
     state.writable = true;
     recountUsage(entry->folder.volume);
-    state.place = *entry;
+    state.place = *std::move(entry);
     state.placeName = path;
     return file;
 }
@@ -176,17 +175,18 @@ DosError File::giveName(std::string_view path, std::string_view namesake) {
     if (!state_ || !state_->slot) return DosError::invalidHandle;
     // The place found at the opening stands while no other folder has been read.
     const bool same = state_->place && path == state_->placeName;
-    const auto entry = same ? Result<Entry>(*state_->place) : locateNew(path);
-    if (!entry) return entry.error();
-    if (entry->path.drive != state_->drive) return DosError::notSameDrive;
+    Result<Entry> located = DosError::none;
+    if (!same) located = locateNew(path);
+    if (!located) return located.error();
+    const Entry& entry = same ? *state_->place : *located;
+    if (entry.path.drive != state_->drive) return DosError::notSameDrive;
     if (const DosError error = state_->checkDisk(); error != DosError::none) return error;
-    if (entry->exists() || entry->isDevice() || entry->path.folderOnly) return DosError::accessDenied;
-    const std::string self = "/proc/self/fd/" + std::to_string(state_->handle.get());
-    return makeEntry(*entry, inheritedName(*entry, namesake), [&](const std::string& hostName) {
-        return linkat(state_->handle.get(), "", entry->folder.descriptor(), hostName.c_str(),
-                      AT_EMPTY_PATH) == 0 ||
-               linkat(AT_FDCWD, self.c_str(), entry->folder.descriptor(), hostName.c_str(),
-                      AT_SYMLINK_FOLLOW) == 0;
+    if (entry.exists() || entry.isDevice() || entry.path.folderOnly) return DosError::accessDenied;
+    const int handle = state_->handle.get(), folder = entry.folder.descriptor();
+    return makeEntry(entry, inheritedName(entry, namesake), [&](const std::string& hostName) {
+        if (linkat(handle, "", folder, hostName.c_str(), AT_EMPTY_PATH) == 0) return true;
+        const std::string self = "/proc/self/fd/" + std::to_string(handle);
+        return linkat(AT_FDCWD, self.c_str(), folder, hostName.c_str(), AT_SYMLINK_FOLLOW) == 0;
     });
 }
 

@@ -43,6 +43,37 @@ TEST_F(Paths, AreMadeCanonical) {
         EXPECT_FALSE(files::canonicalPath(path)) << path;
 }
 
+// The folder of a path that has just been read is known at the next, which must read as if it were not.
+TEST_F(Paths, ReadTheSameAfterAnotherInTheirFolder) {
+    insert('D');
+    const std::string folders[] = {"C:\\", "C:\\uno\\", "c:/Uno/", "D:\\lunghissimo.testo\\", "C:\\A*\\"};
+    const std::string names[] = {"b.txt",
+                                 "lunghissimo.testo",
+                                 "x.",
+                                 "a*.?",
+                                 ".",
+                                 "..",
+                                 "a|b",
+                                 "  c.d",
+                                 "e.f  ",
+                                 std::string("g\0h", 3),
+                                 std::string(70, 'k'),
+                                 "citt\x85",
+                                 "d:",
+                                 ""};
+    for (const std::string& folder : folders) {
+        for (const std::string& name : names) {
+            const std::string path = folder + name;
+            // Leading blanks make it be read afresh.
+            const auto afresh = files::canonicalPath(" " + path);
+            (void)files::canonicalPath(folder + "primo.txt");
+            const auto known = files::canonicalPath(path);
+            EXPECT_EQ(known.error(), afresh.error()) << path;
+            EXPECT_EQ(*known, *afresh) << path;
+        }
+    }
+}
+
 TEST_F(Paths, FindFollowsDosWildcardsAndAttributes) {
     EXPECT_EQ(files::find("C:\\*.*", everything).error(), noMoreFiles);
     for (const char* name : {"d/b.txt", "d/AB.TXT", "d/a", "d/abc.t", "d/sub/x", "d/h.sys"})
