@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <unordered_map>
@@ -23,7 +25,122 @@ constexpr char pinAttribute[] = "user.navro.alias";     // "ALIAS/host name", vo
 constexpr char pinsAttribute[] = "user.navro.aliases";  // on a folder: some entry has a pin
 constexpr std::size_t mostIndexes = 4096, smallFolder = 100;
 
-using Names = std::unordered_map<std::string, std::string>;
+// The host names of a folder by DOS name. The pairs lie side by side in one array, in the order of the
+// listing once the folder has been read, and new names follow at its end; a small table of numbers finds a
+// name's place. A copy asks for each name in the order of the listing, so the next pair after the one last
+// found is tried first, and mostly it is the one: walking the array in order keeps the processor's cache
+// ahead of the asking.
+class Names {
+public:
+    Names() = default;
+    explicit Names(std::size_t expected) { reserve(expected); }
+
+    std::size_t size() const { return live_; }
+    bool empty() const { return live_ == 0; }
+    void clear() { *this = Names(); }
+    void reserve(std::size_t expected) {
+        pairs_.reserve(expected);
+        if (slots_.size() < 2 * expected) rebuild(2 * expected);
+    }
+
+    const NamePair* find(std::string_view dosName) const {
+        if (hint_ < pairs_.size() && !dosName.empty() && pairs_[hint_].dos == dosName)
+            return &pairs_[hint_++];
+        const std::size_t place = placeOf(dosName, hashOf(dosName));
+        if (!holds(place)) return nullptr;
+        hint_ = slots_[place].pair + 1;
+        return &pairs_[slots_[place].pair];
+    }
+    bool contains(std::string_view dosName) const { return find(dosName) != nullptr; }
+
+    // Adds the pair unless the DOS name is taken: the pair that holds it, and whether it was added.
+    std::pair<const NamePair*, bool> tryEmplace(std::string dosName, std::string hostName) {
+        if (slots_.size() < 2 * (pairs_.size() + 1)) rebuild(std::max<std::size_t>(16, 4 * (live_ + 1)));
+        const std::uint32_t hash = hashOf(dosName);
+        const std::size_t place = placeOf(dosName, hash);
+        if (holds(place)) return {&pairs_[slots_[place].pair], false};
+        slots_[place] = {hash, static_cast<std::uint32_t>(pairs_.size())};
+        pairs_.push_back({std::move(dosName), std::move(hostName)});
+        ++live_;
+        return {&pairs_.back(), true};
+    }
+    void assign(const std::string& dosName, const std::string& hostName) {
+        const auto [pair, added] = tryEmplace(dosName, hostName);
+        if (!added) pairs_[pair - pairs_.data()].host = hostName;
+    }
+    void erase(std::string_view dosName) {
+        const std::size_t place = placeOf(dosName, hashOf(dosName));
+        if (!holds(place)) return;
+        NamePair& pair = pairs_[slots_[place].pair];
+        pair.dos.clear();  // a gap, which the next rebuilding closes
+        pair.host.clear();
+        slots_[place].pair = gone;
+        --live_;
+    }
+
+    // Each pair, gaps left out.
+    template <class Each>
+    void forEach(Each each) const {
+        for (const NamePair& pair : pairs_)
+            if (!pair.dos.empty()) each(pair);
+    }
+    // In the order of the listing, which is that of the DOS names.
+    void sort() {
+        std::erase_if(pairs_, [](const NamePair& pair) { return pair.dos.empty(); });
+        std::ranges::sort(pairs_, {}, &NamePair::dos);
+        rebuild(slots_.size());
+    }
+
+private:
+    static constexpr std::uint32_t vacant = UINT32_MAX, gone = UINT32_MAX - 1;
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t pair = vacant;
+    };
+
+    bool holds(std::size_t place) const { return place < slots_.size() && slots_[place].pair < gone; }
+    static std::uint32_t hashOf(std::string_view name) {
+        std::uint64_t hash = 14695981039346656037u;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    }
+    // The slot of the name, or the empty one where it would go. A gap is passed over: names after it may
+    // have been placed while it was still taken.
+    std::size_t placeOf(std::string_view dosName, std::uint32_t hash) const {
+        if (slots_.empty()) return 0;
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t place = hash & mask, free = slots_.size();
+        for (;; place = (place + 1) & mask) {
+            const Slot& slot = slots_[place];
+            if (slot.pair == vacant) return free != slots_.size() ? free : place;
+            if (slot.pair == gone) {
+                if (free == slots_.size()) free = place;
+            } else if (slot.hash == hash && pairs_[slot.pair].dos == dosName) {
+                return place;
+            }
+        }
+    }
+    // Room for `wanted` slots, a power of two, with the gaps of the array closed.
+    void rebuild(std::size_t wanted) {
+        std::erase_if(pairs_, [](const NamePair& pair) { return pair.dos.empty(); });
+        std::size_t count = 16;
+        while (count < wanted || count < 2 * pairs_.size()) count *= 2;
+        slots_.assign(count, {});
+        for (std::uint32_t n = 0; n < pairs_.size(); ++n) {
+            const std::uint32_t hash = hashOf(pairs_[n].dos);
+            std::size_t place = hash & (count - 1);
+            while (slots_[place].pair != vacant) place = (place + 1) & (count - 1);
+            slots_[place] = {hash, n};
+        }
+        live_ = pairs_.size();
+        hint_ = 0;
+    }
+
+    std::vector<NamePair> pairs_;
+    std::vector<Slot> slots_;
+    std::size_t live_ = 0;
+    mutable std::size_t hint_ = 0;
+};
 
 struct Version {
     dev_t device = 0;
@@ -143,9 +260,9 @@ void pin(const Folder& folder, const std::string& dosName, const std::string& ho
 
 void assignFreeName(const Folder& folder, Names& names, const std::string& hostName) {
     for (int attempt = 0;; ++attempt) {
-        const auto [entry, isFree] = names.try_emplace(dosNameFor(hostName, attempt), hostName);
+        const auto [entry, isFree] = names.tryEmplace(dosNameFor(hostName, attempt), hostName);
         if (!isFree) continue;
-        if (attempt > 0) pin(folder, entry->first, hostName);
+        if (attempt > 0) pin(folder, entry->dos, hostName);
         return;
     }
 }
@@ -155,7 +272,7 @@ template <class Claim>
 void grant(std::vector<std::string>& waiting, Names& names, Claim claim) {
     std::erase_if(waiting, [&](const std::string& hostName) {
         std::string dosName = claim(hostName);
-        return !dosName.empty() && names.try_emplace(std::move(dosName), hostName).second;
+        return !dosName.empty() && names.tryEmplace(std::move(dosName), hostName).second;
     });
 }
 
@@ -164,7 +281,7 @@ void grantByAge(const Folder& folder, std::vector<std::string>& waiting, Names& 
     const auto age = [&](const std::string& name) {
         return std::pair(birthTime(folder.descriptor(), name), name);
     };
-    Names winners(waiting.size());
+    std::unordered_map<std::string, std::string> winners(waiting.size());
     std::vector<std::string> losers;
     for (std::string& hostName : waiting) {
         std::string dosName = dosNameFor(hostName);
@@ -175,7 +292,7 @@ void grantByAge(const Folder& folder, std::vector<std::string>& waiting, Names& 
         }
         losers.push_back(std::move(hostName));
     }
-    names.merge(winners);
+    for (auto& [dosName, hostName] : winners) names.tryEmplace(dosName, std::move(hostName));
     std::ranges::sort(losers);
     for (const std::string& hostName : losers) assignFreeName(folder, names, hostName);
 }
@@ -195,7 +312,7 @@ Names assignNames(const Folder& folder, std::vector<std::string> waiting, const 
     }
     if (!waiting.empty() && !before.empty()) {
         std::unordered_map<std::string_view, std::string_view> earlier(before.size());
-        for (const auto& [dosName, hostName] : before) earlier.emplace(hostName, dosName);
+        before.forEach([&](const NamePair& pair) { earlier.emplace(pair.host, pair.dos); });
         grant(waiting, names, [&](const std::string& hostName) { return std::string(earlier[hostName]); });
     }
     grantByAge(folder, waiting, names);
@@ -217,6 +334,7 @@ Result<Index*> readIndex(const Folder& folder) {
     Index& index = indexes[folder.absolutePath()];
     if (!index.version.sameFolder(version)) index.hostNames.clear();
     index = {assignNames(folder, std::move(*hostNames), index.hostNames), version, doubtful};
+    index.hostNames.sort();
     trustIfBursting(folder, index);
     return &index;
 }
@@ -224,8 +342,8 @@ Result<Index*> readIndex(const Folder& folder) {
 // Empty unless the index has the name and the entry is still there.
 std::string confirmed(const Folder& folder, const Index* index, const std::string& dosName, Status& status) {
     if (!index) return {};
-    const auto found = index->hostNames.find(dosName);
-    return found != index->hostNames.end() && statusOf(folder, found->second, status) ? found->second : "";
+    const NamePair* found = index->hostNames.find(dosName);
+    return found && statusOf(folder, found->host, status) ? found->host : "";
 }
 
 }  // namespace
@@ -236,9 +354,9 @@ std::string Folder::absolutePath() const {
 
 Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Status& status) {
     Index* index = knownIndex(folder);
-    const auto found = index ? index->hostNames.find(dosName) : Names::iterator();
-    const bool listed = index && found != index->hostNames.end();
-    if (listed && statusOf(folder, found->second, status)) return found->second;
+    const NamePair* found = index ? index->hostNames.find(dosName) : nullptr;
+    const bool listed = found != nullptr;
+    if (listed && statusOf(folder, found->host, status)) return found->host;
     if (trusted(index) && !listed) {
         folder.indexChecked = true;
         return DosError::fileNotFound;
@@ -261,15 +379,15 @@ Result<std::string> lookUp(const Folder& folder, const std::string& dosName, Sta
 std::string rememberedName(const Folder& folder, const std::string& dosName) {
     const Index* index = knownIndex(folder);
     if (!index) return {};
-    const auto found = index->hostNames.find(dosName);
-    return found == index->hostNames.end() ? std::string() : found->second;
+    const NamePair* found = index->hostNames.find(dosName);
+    return found ? found->host : std::string();
 }
 
 std::string rememberedName(const std::string& absolutePath, const std::string& dosName) {
     const auto index = indexes.find(absolutePath);
     if (index == indexes.end()) return {};
-    const auto found = index->second.hostNames.find(dosName);
-    return found == index->second.hostNames.end() ? std::string() : found->second;
+    const NamePair* found = index->second.hostNames.find(dosName);
+    return found ? found->host : std::string();
 }
 
 Result<std::vector<NamePair>> allNames(const Folder& folder) {
@@ -278,7 +396,7 @@ Result<std::vector<NamePair>> allNames(const Folder& folder) {
     if (!index) return index.error();
     std::vector<NamePair> names;
     names.reserve((*index)->hostNames.size());
-    for (const auto& [dosName, hostName] : (*index)->hostNames) names.push_back({dosName, hostName});
+    (*index)->hostNames.forEach([&](const NamePair& pair) { names.push_back(pair); });
     return names;
 }
 
@@ -310,10 +428,10 @@ void FolderChange::added(const std::string& dosName, const std::string& hostName
     Index* index = knownIndex(folder_);
     if (!index) return;
     if (!dosName.empty())
-        index->hostNames[dosName] = hostName;
+        index->hostNames.assign(dosName, hostName);
     else if (wasCurrent_ && fittingName(hostName).empty())
         assignFreeName(folder_, index->hostNames, hostName);
-    else if (wasCurrent_ && !index->hostNames.try_emplace(dosNameFor(hostName), hostName).second)
+    else if (wasCurrent_ && !index->hostNames.tryEmplace(dosNameFor(hostName), hostName).second)
         wasCurrent_ = false;  // the next reading settles the clash
     index->doubtful = true;
     if (wasCurrent_ && !trusted(index))
