@@ -55,7 +55,12 @@ public:
 
     // Adds the pair unless the DOS name is taken: the pair that holds it, and whether it was added.
     std::pair<const NamePair*, bool> tryEmplace(std::string dosName, std::string hostName) {
-        if (slots_.size() < 2 * (pairs_.size() + 1)) rebuild(std::max<std::size_t>(16, 4 * (live_ + 1)));
+        if (slots_.size() < 2 * (pairs_.size() + 1)) {
+            if (2 * live_ >= pairs_.size())
+                grow();
+            else
+                rebuild(4 * (live_ + 1));
+        }
         const std::uint32_t hash = hashOf(dosName);
         const std::size_t place = placeOf(dosName, hash);
         if (holds(place)) return {&pairs_[slots_[place].pair], false};
@@ -119,6 +124,18 @@ private:
                 return place;
             }
         }
+    }
+    // Four times the slots, each name placed anew by the hash that it keeps.
+    void grow() {
+        std::vector<Slot> slots(std::max<std::size_t>(16, 4 * slots_.size()));
+        const std::size_t mask = slots.size() - 1;
+        for (const Slot& slot : slots_) {
+            if (slot.pair >= gone) continue;
+            std::size_t place = slot.hash & mask;
+            while (slots[place].pair != vacant) place = (place + 1) & mask;
+            slots[place] = slot;
+        }
+        slots_ = std::move(slots);
     }
     // Room for `wanted` slots, a power of two, with the gaps of the array closed.
     void rebuild(std::size_t wanted) {
