@@ -98,10 +98,13 @@ FinestraAvanzamento::~FinestraAvanzamento() {
 bool IndicatoreAvanzamento(int percento, std::string_view operazione) {
     percento = std::clamp(percento, 0, 100);
     if (finestra && std::exchange(percentoMostrato, percento) != percento) DisegnaBarra(percento);
-    const auto tasto = LeggiTasto();
-    return tasto &&
-           ChiedeInterruzione(InterpretaTasto(*tasto),
-                              operazione.empty() ? OperazioneCorrente : std::string(operazione), percento);
+    // Each key that waits is answered before the operation goes on, so that one which follows an answer is
+    // not left to a later look.
+    while (const auto tasto = LeggiTasto())
+        if (ChiedeInterruzione(InterpretaTasto(*tasto),
+                               operazione.empty() ? OperazioneCorrente : std::string(operazione), percento))
+            return true;
+    return false;
 }
 
 std::optional<CodiceTasto> TastoInAttesa(bool soloTastiera) {

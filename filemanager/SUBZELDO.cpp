@@ -32,6 +32,9 @@ namespace files = machine::files;
 
 const Trasferimento* inCorso = nullptr;
 bool interruzioneChiesta = false;
+// Where the file being copied ends in the run's bytes: its last block is followed at once by the look at the
+// keyboard between files, which alone is made.
+std::int64_t fineFileInCorso = -1;
 
 // The files of a whole run, which in a tree spans many folders.
 struct Bilancio {
@@ -265,7 +268,9 @@ FileTrasferito TrasferisciFile(Lotto& lotto, VoceElenco origine) {
     FileInCorso file{std::move(origine)};
     PuntaAllaDestinazione(lotto, file);
     Passo passo = Passo::Riprova;
+    fineFileInCorso = ByteCopiati + file.origine.dimensione;
     while (passo == Passo::Riprova) passo = Tenta(lotto, file);
+    fineFileInCorso = -1;
 
     Interrotto = passo == Passo::Fermo;
     if (passo == Passo::Fatto) {
@@ -448,7 +453,7 @@ Luogo CartellaIn(const Luogo& luogo, std::string_view nome) {
 }
 
 void GancioCopiaSposta(bool puoChiedere, std::int64_t fatti, std::int64_t totali) {
-    if (!inCorso) return;
+    if (!inCorso || (!puoChiedere && fatti == fineFileInCorso)) return;
     const int percento = fatti < totali ? static_cast<int>(100.0 * fatti / totali + 0.5) : 100;
     interruzioneChiesta |= IndicatoreAvanzamento(percento, inCorso->sposta ? "Spostamento" : "Còpia");
     if (puoChiedere && std::exchange(interruzioneChiesta, false))
