@@ -129,25 +129,26 @@ struct KnownFolder {
 };
 std::array<KnownFolder, 2> knownFolders;
 
-bool startsAtRoot(std::string_view text) {
-    return text.size() > 2 && text[1] == ':' && isSeparator(text[2]);
-}
+// A text that begins at its drive's root, cut after its last separator. Only a last part that is a name can
+// follow a known folder.
+struct Cut {
+    std::string_view prefix, last;
+    bool ofName() const { return !last.empty() && last != "." && last != ".."; }
+};
 
-// The part after the last separator, when the rest is a folder read before. Empty where the whole text
-// must be read.
-// Where the last part begins.
-std::size_t lastPart(std::string_view text) {
+std::optional<Cut> cutAtLastPart(std::string_view text) {
+    if (!startsAtRoot(text)) return std::nullopt;
     std::size_t start = text.size();
-    while (start > 0 && !isSeparator(text[start - 1])) --start;
-    return start;
+    while (!isSeparator(text[start - 1])) --start;
+    return Cut{text.substr(0, start), text.substr(start)};
 }
 
 std::optional<Result<DosPath>> inKnownFolder(std::string_view text) {
-    if (!startsAtRoot(text) || text.back() == ' ' || text.size() > longestPath) return std::nullopt;
-    const std::size_t cut = lastPart(text) - 1;
-    const std::string_view prefix = text.substr(0, cut + 1), last = text.substr(cut + 1);
-    if (last.empty() || last == "." || last == ".." || last.find('\0') != last.npos) return std::nullopt;
-    const auto known = std::ranges::find(knownFolders, prefix, &KnownFolder::text);
+    if (text.size() > longestPath || text.ends_with(' ')) return std::nullopt;
+    const auto cut = cutAtLastPart(text);
+    if (!cut || !cut->ofName() || cut->last.find('\0') != cut->last.npos) return std::nullopt;
+    const std::string_view last = cut->last;
+    const auto known = std::ranges::find(knownFolders, cut->prefix, &KnownFolder::text);
     if (known == knownFolders.end() || drives::kind(known->drive) == drives::Kind::absent)
         return std::nullopt;
     DosPath path{known->drive, known->folder};
@@ -158,15 +159,19 @@ std::optional<Result<DosPath>> inKnownFolder(std::string_view text) {
 }
 
 void rememberFolder(std::string_view text, const DosPath& path) {
-    const std::size_t cut = lastPart(text) - 1;
-    const std::string_view prefix = text.substr(0, cut + 1), last = text.substr(cut + 1);
-    if (!startsAtRoot(text) || last.empty() || last == "." || last == ".." ||
-        std::ranges::find(knownFolders, prefix, &KnownFolder::text) != knownFolders.end())
+    const auto cut = cutAtLastPart(text);
+    if (!cut || !cut->ofName() ||
+        std::ranges::find(knownFolders, cut->prefix, &KnownFolder::text) != knownFolders.end())
         return;
-    knownFolders.back() = std::exchange(knownFolders.front(), {std::string(prefix), path.drive, path.folder});
+    knownFolders.back() =
+        std::exchange(knownFolders.front(), {std::string(cut->prefix), path.drive, path.folder});
 }
 
 }  // namespace
+
+bool startsAtRoot(std::string_view text) {
+    return text.size() > 2 && text[1] == ':' && isSeparator(text[2]);
+}
 
 Result<DosPath> parsePath(std::string_view text) {
     if (auto known = inKnownFolder(text)) return *std::move(known);

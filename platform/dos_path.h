@@ -17,6 +17,8 @@ constexpr char capital(char c) {
 bool isNameCharacter(char c);
 bool isNullDevice(std::string_view name);
 bool hasWildcards(std::string_view name);
+// Names its drive and begins at its root, so that no current folder bears on it.
+bool startsAtRoot(std::string_view text);
 // Both in the form that parsePath gives.
 bool matches(std::string_view pattern, std::string_view name);
 

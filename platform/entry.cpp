@@ -80,11 +80,6 @@ struct ListedSource {
 };
 ListedSource listedSource;
 
-// Names its drive and begins at its root, so that no current folder bears on it.
-bool isAbsolute(std::string_view text) {
-    return text.size() > 2 && text[1] == ':' && (text[2] == '\\' || text[2] == '/');
-}
-
 void keep(const std::string& dosFolder, const Folder& folder) {
     // A removable disk must stay free to be taken out.
     if (!keptOpen || drives::kind(folder.volume.drive) != drives::Kind::fixed) return;
@@ -171,7 +166,7 @@ std::optional<OpenedFile> openListedFile(std::string_view text) {
     file.handle = openBeneath(folder->descriptor(), hostName, O_RDONLY);
     if (!file.handle || fstat(file.handle.get(), &file.status) != 0 || !S_ISREG(file.status.st_mode))
         return std::nullopt;
-    if (isAbsolute(text) && keptFolder(path->drive, path->folder))
+    if (startsAtRoot(text) && keptFolder(path->drive, path->folder))
         listedSource.remember(text, *path, std::move(hostName));
     return file;
 }
